@@ -1,0 +1,27 @@
+#include "core/base/text.h"
+
+namespace stargen {
+
+void Piece::appendto(std::string& text) const {
+    switch (kind_) {
+        case Kind::Text: text += text_; break;
+        case Kind::Character: text += character_; break;
+        case Kind::Number: text += std::to_string(number_); break;
+    }
+}
+
+std::string joined(std::initializer_list<Piece> pieces) {
+    std::string text;
+    for (const Piece& piece : pieces) piece.appendto(text);
+    return text;
+}
+
+std::string padded(int value) { return concat(padstring(value), value); }
+
+std::string repeated(std::string_view text, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i) result += text;
+    return result;
+}
+
+}  // namespace stargen

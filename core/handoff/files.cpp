@@ -1,0 +1,69 @@
+#include "core/handoff/files.h"
+
+#include "core/base/runtime_error.h"
+#include "core/base/text.h"
+
+namespace stargen {
+
+InputFile::InputFile(std::unique_ptr<std::istream> stream, std::string_view name)
+    : stream_(std::move(stream)), name_(name) {}
+
+InputFile::InputFile(Disk& disk, std::string_view name) : InputFile(disk.open(name), name) {
+    if (!stream_) {
+        throw RuntimeError(errorcode::MissingFile, name, "The file is missing. Run the five programs in their order.");
+    }
+}
+
+std::optional<InputFile> InputFile::ifpresent(Disk& disk, std::string_view name) {
+    auto stream = disk.open(name);
+    if (!stream) return std::nullopt;
+    return InputFile(std::move(stream), name);
+}
+
+bool InputFile::atend() { return stream_->peek() == std::istream::traits_type::eof(); }
+
+unsigned char InputFile::readbyte() {
+    char byte = 0;
+    if (!stream_->get(byte)) endedearly();
+    return static_cast<unsigned char>(byte);
+}
+
+std::string InputFile::readline() {
+    std::string line;
+    if (!std::getline(*stream_, line)) endedearly();
+    if (line.ends_with('\r')) line.pop_back();
+    return line;
+}
+
+std::string InputFile::readwholeline() {
+    std::string line = readline();
+    if (stream_->eof()) endedearly();
+    return line;
+}
+
+void InputFile::endedearly() const { throw RuntimeError(errorcode::ReadPastEnd, name_, "The file ends too early."); }
+
+void writefailed(std::string_view name) {
+    throw RuntimeError(errorcode::WriteFailed, name, "The file could not be written. The disk may be full.");
+}
+
+Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes)
+    : disk_(disk), name_(name), draftname_(concat(name, ".new")) {
+    if (disk_.create(draftname_, bytes) == Written::Whole) return;
+    disk_.remove(draftname_);
+    writefailed(name_);
+}
+
+Draft::~Draft() { disk_.remove(draftname_); }
+
+void Draft::commit() {
+    if (!disk_.rename(draftname_, name_)) writefailed(name_);
+}
+
+void replacefile(Disk& disk, std::string_view name, std::string_view bytes) { Draft(disk, name, bytes).commit(); }
+
+void appendfile(Disk& disk, std::string_view name, std::string_view bytes) {
+    if (disk.append(name, bytes) != Written::Whole) writefailed(name);
+}
+
+}  // namespace stargen

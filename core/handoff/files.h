@@ -1,0 +1,62 @@
+// Files whose failures are run-time errors.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/disk.h"
+
+namespace stargen {
+
+inline constexpr std::string_view settingsfilename = "stargen.def";
+inline constexpr std::string_view racefilename = "dmraces.def";
+inline constexpr std::string_view templatefilename = "CHARACT.TEM";
+
+// A file that is read from beginning to end. Reading past its end is error 100.
+class InputFile {
+public:
+    // A missing file is error 2.
+    InputFile(Disk& disk, std::string_view name);
+    static std::optional<InputFile> ifpresent(Disk& disk, std::string_view name);
+
+    const std::string& name() const { return name_; }
+    bool atend();
+    unsigned char readbyte();
+    // The next line without its CR LF or LF. The last line of a file may lack them.
+    std::string readline();
+    // Like `readline`, for a file in which a line without its end has been cut off.
+    std::string readwholeline();
+
+private:
+    InputFile(std::unique_ptr<std::istream> stream, std::string_view name);
+    [[noreturn]] void endedearly() const;
+
+    std::unique_ptr<std::istream> stream_;
+    std::string name_;
+};
+
+[[noreturn]] void writefailed(std::string_view name);
+
+// The future contents of a file, written out beside it. The file itself is untouched until `commit`.
+class Draft {
+public:
+    Draft(Disk& disk, std::string_view name, std::string_view bytes);
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft();
+
+    void commit();
+
+private:
+    Disk& disk_;
+    std::string name_, draftname_;
+};
+
+// Gives the file new contents; after a failure it still has the old ones.
+void replacefile(Disk& disk, std::string_view name, std::string_view bytes);
+void appendfile(Disk& disk, std::string_view name, std::string_view bytes);
+
+}  // namespace stargen

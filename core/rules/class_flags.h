@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/state/character.h"
+
+namespace stargen {
+
+// Sets the group and sub-class flags of one class, and clears none. A fixed combination sets nothing: its component
+// classes are given one by one.
+void setclassflags(Character& c, classcode argclass);
+
+// Sets `specialty` for the class of a specialist wizard; any other class leaves it as it is.
+void specialistschool(Character& c, classcode argclass);
+
+// Takes the specialist's title from `packagechoice` and puts it into the names of the combinations with a wizard.
+void specialistnames(Character& c);
+
+// Decides between holy water, unholy water and fruit juice.
+void clericalignment(Character& c);
+
+}  // namespace stargen

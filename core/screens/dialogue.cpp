@@ -1,0 +1,122 @@
+#include "core/screens/dialogue.h"
+
+namespace stargen {
+namespace {
+
+bool acceptable(const Question& question, int answer) {
+    if (answer == question.exit) return true;
+    return between(answer, question.low, question.high) && (!question.accepts || question.accepts(answer));
+}
+
+bool anythingtodraw(const Question& question) {
+    for (int answer = question.low; answer <= question.high; ++answer) {
+        if (acceptable(question, answer)) return true;
+    }
+    return false;
+}
+
+bool askuntilanswered(const Show& show, auto read) {
+    for (;;) {
+        show();
+        const Reply reply = read();
+        if (reply == Reply::Yes || reply == Reply::No) return reply == Reply::Yes;
+    }
+}
+
+}  // namespace
+
+std::optional<int> Dialogue::choose(const Question& question, const Show& show) {
+    for (;;) {
+        show();
+        getnumber(question.low, std::max(question.low, question.high));
+        if (goback && question.onback == OnBack::Leave) return std::nullopt;
+        if (!gotnumber) continue;
+        if (acceptable(question, numbergot)) return numbergot;
+        if (!atrandom()) continue;
+        if (!anythingtodraw(question)) return question.exit;
+
+        if (question.drawagain == DrawAgain::Always ||
+            (question.drawagain == DrawAgain::AfterQuestionMark && !automatic())) {
+            while (!acceptable(question, numbergot)) randomnumber(question.low, question.high);
+            return numbergot;
+        }
+    }
+}
+
+int Dialogue::number(int low, int high, const Show& show) {
+    checkrange(low, low, high);
+    return choose({.low = low, .high = high, .onback = OnBack::AskAgain}, show).value_or(low);
+}
+
+bool Dialogue::confirm(const Show& show) {
+    return askuntilanswered(show, [this] { return yesno(); });
+}
+
+bool Dialogue::confirmtyped(const Show& show) {
+    return askuntilanswered(show, [this] { return typedyesno(); });
+}
+
+void Dialogue::getnumber(int low, int high) {
+    gotnumber = goback = false;
+    workline = autophase ? "??" : autoall ? "???" : readline();
+    if (workline == "??") autophase = true;
+    if (workline == "???") autoall = true;
+    if (!atrandom()) return parsenumber();
+    numbergot = dice.between(low, high);
+    gotnumber = true;
+}
+
+// A number is at most three characters long, with its sign.
+void Dialogue::parsenumber() {
+    gotnumber = false;
+    goback = reply() == Reply::Back;
+    if (goback || workline.empty() || workline.size() > 3) return;
+
+    const bool negative = workline.starts_with('-');
+    if (negative) workline.erase(0, 1);
+    if (workline.starts_with('+')) workline.erase(0, 1);
+    gotnumber = !workline.empty() && workline.find_first_not_of("0123456789") == workline.npos;
+    if (gotnumber) numbergot = (negative ? -1 : 1) * std::stoi(workline);
+}
+
+void Dialogue::randomnumber(int low, int high) {
+    numbergot = dice.between(low, high);
+    gotnumber = true;
+    write('.');
+}
+
+Reply Dialogue::yesno() {
+    if (!autoall) workline = readline();
+    if (autoall || workline == "?") workline = dice.random(2) == 1 ? "y" : "n";
+    return reply();
+}
+
+Reply Dialogue::typedyesno() {
+    workline = readline();
+    return reply();
+}
+
+Reply Dialogue::reply() const {
+    if (workline == "Y" || workline == "y") return Reply::Yes;
+    if (workline == "N" || workline == "n") return Reply::No;
+    return workline == "X" || workline == "x" ? Reply::Back : Reply::Other;
+}
+
+std::string Dialogue::readline() {
+    auto line = console().readline();
+    if (!line) throw RuntimeError(errorcode::ReadPastEnd, "the keyboard", "The input ended before the last question.");
+    return std::move(*line);
+}
+
+void Dialogue::pause(std::chrono::milliseconds time) {
+    console().flush();
+    clock_.pause(time);
+}
+
+void Dialogue::reset() {
+    workline.clear();
+    numbergot = 0;
+    gotnumber = goback = autophase = autoall = false;
+}
+
+}  // namespace stargen

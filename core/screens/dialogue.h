@@ -1,0 +1,86 @@
+// Every question goes through the dialogue. At a number prompt the user may answer "x" to go back, "?" for a random
+// answer, "??" for random answers to the end of the phase, and "???" for random answers to the end of the character.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/base/dice.h"
+#include "core/screens/screen.h"
+#include "platform/clock.h"
+
+namespace stargen {
+
+enum class Reply { Yes, No, Back, Other };
+
+// What "x" does at a number prompt.
+enum class OnBack { Leave, AskAgain };
+
+// Which refused random answers are drawn again at once, a dot for each, instead of the question being shown again.
+enum class DrawAgain { Never, AfterQuestionMark, Always };
+
+struct Question {
+    // The numbers that are accepted, and that a random answer is drawn from.
+    int low, high;
+    // A further condition on those numbers. It must change nothing, since it is also used to look ahead.
+    std::function<bool(int)> accepts;
+    // The number that leaves the menu. It is accepted even outside the range, and is the random answer when nothing
+    // else can be chosen.
+    std::optional<int> exit;
+    OnBack onback = OnBack::Leave;
+    DrawAgain drawagain = DrawAgain::Never;
+};
+
+// Puts a question on the screen, ending with its prompt. It runs again after every refused answer.
+using Show = std::function<void()>;
+
+class Dialogue : public Screen {
+public:
+    Dialogue(Console& console, Dice& dice, Clock& clock) : Screen(console), dice(dice), clock_(clock) {}
+
+    // Asks until the answer is acceptable. There is no result after "x", which leaves `goback` set, or after a random
+    // answer when nothing can be chosen and there is no exit, which does not.
+    std::optional<int> choose(const Question& question, const Show& show);
+    // Asks until the answer is a number in the range; "x" only asks again.
+    int number(int low, int high, const Show& show);
+    // Asks until the answer is yes or no; "?" and "???" answer it.
+    bool confirm(const Show& show);
+    // The same for a question that only the keyboard answers.
+    bool confirmtyped(const Show& show);
+
+    // One answer each, for the prompts that fit none of the loops above. They test no range.
+    void getnumber(int low, int high);
+    void parsenumber();
+    void randomnumber(int low, int high);
+    Reply yesno();
+    Reply typedyesno();
+    // A line straight from the keyboard. The end of the input is error 100.
+    std::string readline();
+
+    // Whether number prompts are answering themselves.
+    bool automatic() const { return autophase || autoall; }
+    // Whether the last number was drawn rather than typed.
+    bool atrandom() const { return automatic() || workline == "?"; }
+
+    void waitforkey() { console().waitforkey(); }
+    void pause(std::chrono::milliseconds time);
+    // Forgets the last character's answers and random modes.
+    void reset();
+
+    Dice& dice;
+    std::string workline;  // the last answer; a "?" stays here until the next one
+    int numbergot = 0;
+    bool gotnumber = false;
+    bool goback = false;
+    bool autophase = false;
+    bool autoall = false;
+
+private:
+    Reply reply() const;
+
+    Clock& clock_;
+};
+
+}  // namespace stargen

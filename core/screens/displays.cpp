@@ -1,0 +1,112 @@
+#include "core/screens/displays.h"
+
+#include "core/rules/levels.h"
+
+namespace stargen {
+namespace {
+
+std::string_view orderword(const Character& c) {
+    if (c.whiterobe) return "White Robe ";
+    if (c.redrobe) return "Red Robe ";
+    if (c.blackrobe) return "Black Robe ";
+    return c.milieu == milieucode::Dragonlance && c.iswizard ? "Renegade " : "";
+}
+
+struct ScoreColumn {
+    std::string_view label;
+    ShortInt Character::*score;
+    Byte Character::*percentile = nullptr;
+};
+
+constexpr std::array<ScoreColumn, 3> scorelines[] = {
+    {{{"Strength:     ", &Character::strength, &Character::estrstrength},
+      {"   Muscle:    ", &Character::muscle, &Character::estrmuscle},
+      {"   Stamina     ", &Character::stamina, &Character::estrstamina}}},
+    {{{"Dexterity:    ", &Character::dexterity},
+      {"      Aim:       ", &Character::aim},
+      {"      Balance:    ", &Character::balance}}},
+    {{{"Constitution: ", &Character::constitution},
+      {"      Health:    ", &Character::health},
+      {"      Fitness:    ", &Character::fitness}}},
+    {{{"Intelligence: ", &Character::intelligence},
+      {"      Reason:    ", &Character::reason},
+      {"      Knowledge:  ", &Character::knowledge}}},
+    {{{"Wisdom:       ", &Character::wisdom},
+      {"      Intuition: ", &Character::intuition},
+      {"      Willpower:  ", &Character::willpower}}},
+    {{{"Charisma:     ", &Character::charisma},
+      {"      Leadership:", &Character::leadership},
+      {"      Appearance: ", &Character::appearance}}},
+};
+
+void skillline(Writer& out, std::string_view label, int percent) { out.line(label, padded(percent), '%'); }
+
+}  // namespace
+
+std::string classtext(const Character& c) {
+    if (!isdualclassed(c)) return concat(c.classname[c.charclass]);
+    std::string text;
+    for (const ClassPhase& phase : classphases(c))
+        text += concat(text.empty() ? "" : "/", c.classname[phase.charclass]);
+    return text;
+}
+
+void showheader(const Character& c, Writer& out) {
+    if (c.alignment == aligncode::NoAlignment) return;
+    if (!c.playername.empty()) out.line("Representing ", c.playername);
+    out.write(alignmentnames[c.alignment], ' ', c.racename[c.racecopy], ' ');
+    if (oneof(c.sex, {sexcode::Male, sexcode::Female})) out.line(sexnames[c.sex], ' ');
+
+    if (c.npcgrade != gradecode::NoGrade) out.write(gradenames[c.npcgrade], ' ');
+    out.write(orderword(c), classtext(c));
+    if (c.kit != kitnum::NoKit) out.write(" and ", kitnames[c.kit]);
+    if (c.haswildtalent) out.write(" /Wild Talent ");
+    out.write(" Level ", c.charclass == classcode::Undead ? concat(c.fighterlevel) : concat(c.levelclass[c.level]));
+    if (c.focus > focuscode::Generic) out.write(" Focus: ", focusnames[c.focus]);
+    if (c.focusname != "@") out.write(" Sect: ", c.focusname);
+    out.line();
+
+    if (c.ravenloftnatives) out.line("Origin: ", c.domainname);
+    if (c.milieu == milieucode::Planescape) out.line("Faction: ", c.clueless ? "-" : c.factionname.view());
+}
+
+std::string percentiletext(int percentile) {
+    if (percentile == 0) return "   ";
+    if (percentile > 100) return "";
+    return concat('/', percentile / 10 % 10, percentile % 10);
+}
+
+void showabilities(const Character& c, Writer& out) {
+    for (const auto& columns : scorelines) {
+        for (const ScoreColumn& column : columns) {
+            out.write(column.label, padded(c.*column.score));
+            if (column.percentile) out.write(percentiletext(c.*column.percentile));
+            if (!c.usesubabilities) break;
+        }
+        out.line();
+    }
+}
+
+void showmovesilently(Character& c, Writer& out) {
+    skillline(out, "  Move Silently:    ", c.movesilently);
+    c.wildernessnote = true;
+}
+
+void showhideinshadows(Character& c, Writer& out) {
+    skillline(out, "  Hide in Shadows:  ", c.hideinshadows);
+    c.wildernessnote = true;
+}
+
+void showopenlocks(const Character& c, Writer& out) { skillline(out, "  Open Locks:       ", c.openlocks); }
+void showclimbwalls(const Character& c, Writer& out) { skillline(out, "  Climb Walls:      ", c.climbwalls); }
+void showreadlanguages(const Character& c, Writer& out) { skillline(out, "  Read Languages:   ", c.readlanguages); }
+void showpickpockets(const Character& c, Writer& out) { skillline(out, "  Pick Pockets:     ", c.pickpockets); }
+void showdetectnoise(const Character& c, Writer& out) { skillline(out, "  Detect Noise:     ", c.detectnoise); }
+void showdetectmagic(const Character& c, Writer& out) { skillline(out, "  Detect Magic:     ", c.detectmagic); }
+
+void clearrestofline(Screen& screen) {
+    screen.line(repeated(" ", Console::width - screen.column()));
+    screen.write(repeated(" ", 15));
+}
+
+}  // namespace stargen

@@ -1,0 +1,33 @@
+// The pieces of a character that many screens show.
+#pragma once
+
+#include <string>
+
+#include "core/screens/screen.h"
+#include "core/state/character.h"
+
+namespace stargen {
+
+// Two to five lines; none until the character has an alignment.
+void showheader(const Character& c, Writer& out);
+// The class or, joined by "/", the classes of a dual-class career.
+std::string classtext(const Character& c);
+
+// The six scores, with their halves if the campaign uses them.
+void showabilities(const Character& c, Writer& out);
+// What follows a Strength of 18: "/01" to "/00", or three blanks without a percentile.
+std::string percentiletext(int percentile);
+
+void showmovesilently(Character& c, Writer& out);
+void showhideinshadows(Character& c, Writer& out);
+void showopenlocks(const Character& c, Writer& out);
+void showclimbwalls(const Character& c, Writer& out);
+void showreadlanguages(const Character& c, Writer& out);
+void showpickpockets(const Character& c, Writer& out);
+void showdetectnoise(const Character& c, Writer& out);
+void showdetectmagic(const Character& c, Writer& out);
+
+// Blanks the rest of the row and goes on in column 16 of the next, for a list that runs over.
+void clearrestofline(Screen& screen);
+
+}  // namespace stargen

@@ -1,0 +1,22 @@
+#include "core/screens/menu.h"
+
+namespace stargen {
+
+Columns Columns::balanced(std::vector<int> left, int entries, int top) {
+    const auto columns = static_cast<int>(left.size());
+    return {std::move(left), std::max((entries + columns - 1) / columns, 1), top};
+}
+
+void Columns::place(Screen& screen, int number) const {
+    const int column = std::clamp((number - 1) / rows, 0, static_cast<int>(left.size()) - 1);
+    screen.moveto(left[column], top + number - 1 - column * rows);
+}
+
+void Columns::show(Screen& screen, int count, const std::function<std::string(int)>& textof) const {
+    for (int number = 1; number <= count; ++number) {
+        place(screen, number);
+        screen.write(textof(number));
+    }
+}
+
+}  // namespace stargen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/base/number.h"
+#include "core/base/text.h"
+
+namespace stargen {
+
+// The percentages.
+struct ThiefSkills {
+    Integer pickpockets, openlocks, findtraps, removetraps, movesilently, hideinshadows, detectnoise, climbwalls;
+    Integer readlanguages, detectmagic, detectillusion, bribeofficial, digtunnel, escapebonds;
+
+    bool operator==(const ThiefSkills&) const = default;
+};
+
+struct ThiefTraining {
+    bool splittraps{};  // true: finding and removing traps are one ability
+    Text<30> findtrapslabel = "FT";
+    Integer thiefbonuspoints;
+    bool thiefpointsokay{};  // true: the user rejected the distribution
+    bool wildernessnote{};   // Move Silently or Hide in Shadows has been shown
+
+    bool operator==(const ThiefTraining&) const = default;
+};
+
+}  // namespace stargen

@@ -1,0 +1,47 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/code_page.h"
+#include "platform/descriptor.h"
+
+namespace stargen {
+namespace {
+
+constexpr const char* parallelport = "/dev/lp0";
+
+const char* printerpath() {
+    const char* setting = std::getenv("STARGEN_PRINTER");
+    return setting != nullptr && *setting != '\0' ? setting : parallelport;
+}
+
+}  // namespace
+
+std::string SystemPrinter::name() const { return fromutf8(printerpath()); }
+
+// A missing device is not created as a file, and a pipe that nobody reads is not waited for.
+bool SystemPrinter::open() {
+    close();
+    const char* path = printerpath();
+    const int create = std::string_view(path).starts_with("/dev/lp") ? 0 : O_CREAT;
+    descriptor_ = ::open(path, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | create, 0666);
+    return descriptor_ >= 0 && fcntl(descriptor_, F_SETFL, O_APPEND) == 0;
+}
+
+bool SystemPrinter::needspacing() const {
+    struct stat status {};
+    return fstat(descriptor_, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+bool SystemPrinter::write(std::string_view text) { return writeall(descriptor_, text); }
+
+void SystemPrinter::close() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+}  // namespace stargen

@@ -1,0 +1,3 @@
+#include "stage2/driver.h"
+
+int main() { return stargen::runprogram(stargen::stage2::stagetwomain); }

@@ -1,0 +1,3 @@
+#include "stage4/driver.h"
+
+int main() { return stargen::runprogram(stargen::stage4::stagefourmain); }

@@ -1,0 +1,98 @@
+#include "stage5/driver.h"
+
+#include "stage5/pagination.h"
+#include "stage5/sections.h"
+#include "stage5/sheet_names.h"
+
+namespace stargen::stage5 {
+namespace {
+
+constexpr std::chrono::milliseconds printerpace{500};
+
+struct Destination {
+    std::string filename;
+    bool printsheet;
+};
+
+bool askprintout(const Character& c, Dialogue& ask) {
+    for (;;) {
+        ask.line("Send ", c.charactername, "'s paginated character sheet ");
+        ask.write("  to the printer NOW ? (Y/N) ");
+        const Reply reply = firstletter(ask);
+        if (reply != Reply::Other) return reply == Reply::Yes;
+    }
+}
+
+// Asks where the sheet goes until the file has been written.
+Destination writesheetfile(const Character& c, const Sheet& sheet, SheetNames& names, Machine& machine) {
+    Dialogue& ask = machine.ask;
+    for (;;) {
+        const std::string name = names.choose(c, ask);
+        ask.line("  This text file will be created for ", c.charactername, '.');
+        ask.line("  You can print ", hisher[c.sex], " character sheet any time.");
+        ask.line();
+        const bool printsheet = askprintout(c, ask);
+
+        const Written written = machine.disk.create(name, sheet.filetext);
+        if (written == Written::Failed) writefailed(name);
+        if (written == Written::Whole) {
+            names.markwritten(name);
+            return {name, printsheet};
+        }
+        ask.line(name, " cannot be created.  Choose another name.");
+    }
+}
+
+// Echoes the template and, if asked to, feeds the printer at its pace. False when the printer let the printout down.
+bool showandprint(const Sheet& sheet, bool printsheet, Machine& machine) {
+    Printer& printer = machine.printer;
+    bool printing = printsheet && printer.open();
+    for (const auto& [echo, printout] : sheet.steps) {
+        machine.ask.line(echo);
+        if (printing && printer.needspacing()) machine.ask.pause(printerpace);
+        printing = printing && printer.write(printout);
+    }
+    printing = printing && printer.write(sheet.lastpage);
+    printer.close();
+    return printing == printsheet;
+}
+
+// The sheet is laid out before the first question, so that a damaged template or record costs no earlier sheet.
+void writesheet(Character& c, InputFile& templatefile, SheetNames& names, Machine& machine) {
+    const Sheet sheet =
+        paginate(readtemplate(templatefile), [&](markercode marker, Writer& file) { writesection(marker, c, file); });
+    const Destination destination = writesheetfile(c, sheet, names, machine);
+    const bool printerworked = showandprint(sheet, destination.printsheet, machine);
+
+    Dialogue& ask = machine.ask;
+    const Text<40> sheetfilename = destination.filename;
+    ask.clear();
+    if (!printerworked) ask.line("The sheet could not be sent to the printer ", machine.printer.name(), '.');
+    ask.line(c.charactername, c.usetitle ? c.charactertitle.view() : "", " now resides in ASC-II file ", sheetfilename,
+             '.');
+    ask.lines(
+        {"You probably want to edit this file on your own word processor.", "  Be sure to set the margins wide.", ""});
+}
+
+}  // namespace
+
+void stagefivemain(Machine& machine) {
+    Dialogue& ask = machine.ask;
+    ask.clear();
+    ask.moveto(1, 20);
+    ask.lines({"If you have not run STARGEN1.EXE, STARGEN2.EXE, STARGEN3.EXE,",
+               "  and STARGEN4.EXE in sequence, this program will crash."});
+    InputFile templatefile(machine.disk, templatefilename);
+    InputSet input(machine.disk, firstset);
+    titlescreen(ask, 5);
+    ask.readline();
+    ask.clear();
+
+    SheetNames names(machine.disk);
+    do {
+        Character c = loadcharacter(ask, input);
+        writesheet(c, templatefile, names, machine);
+    } while (!input.atend());
+}
+
+}  // namespace stargen::stage5

@@ -1,0 +1,78 @@
+#include "stage5/sheet_names.h"
+
+#include <algorithm>
+
+#include "core/handoff/store.h"
+
+namespace stargen::stage5 {
+namespace {
+
+constexpr std::size_t stemlength = 8;
+
+std::string underscored(std::string name, std::string_view unwanted) {
+    for (std::size_t i = 0; i < std::min(name.size(), stemlength); ++i) {
+        if (unwanted.find(name[i]) != unwanted.npos) name[i] = '_';
+    }
+    return name;
+}
+
+// A character's name never chooses a folder; a name typed for the file may.
+std::string defaultname(const Character& c) {
+    return underscored(concat(c.charactername.view().substr(0, stemlength), ".txt"), " /\\");
+}
+
+std::string askname(const Character& c, Dialogue& ask) {
+    std::string name = defaultname(c);
+    for (;;) {
+        ask.write("Is ", name, " okay for ", c.charactername, "'s sheet? (Y/N) ");
+        const Reply reply = firstletter(ask);
+        if (reply == Reply::Yes) return name;
+        name = defaultname(c);
+        if (reply != Reply::No) {
+            ask.clear();
+            continue;
+        }
+
+        ask.write("Type in your file name (no spaces): ");
+        std::string typed = ask.readline();
+        if (typed.empty()) continue;
+        if (!contains(typed, ".")) typed += ".txt";
+        if (!contains(typed, " ")) return typed;
+        name = underscored(typed, " ");
+    }
+}
+
+}  // namespace
+
+SheetNames::SheetNames(Disk& disk) : disk_(disk) {
+    for (const std::string_view name : {settingsfilename, racefilename, templatefilename}) {
+        datafiles_.insert(disk.identity(name));
+    }
+    for (const std::string_view set : {firstset, secondset}) {
+        for (const std::string& name : handofffilenames(set)) datafiles_.insert(disk.identity(name));
+    }
+}
+
+std::string SheetNames::choose(const Character& c, Dialogue& ask) {
+    for (;;) {
+        std::string name = askname(c, ask);
+        const std::string file = disk_.identity(name);
+        if (datafiles_.contains(file)) {
+            ask.line(name, " is one of the generator's own files.  Choose another name.");
+        } else if (written_.contains(file)) {
+            ask.line(name, " already holds a sheet of this run.  Choose another name.");
+        } else {
+            return name;
+        }
+    }
+}
+
+void SheetNames::markwritten(std::string_view name) { written_.insert(disk_.identity(name)); }
+
+Reply firstletter(Dialogue& ask) {
+    const std::string answer = ask.readline();
+    if (answer.starts_with('Y') || answer.starts_with('y')) return Reply::Yes;
+    return answer.starts_with('N') || answer.starts_with('n') ? Reply::No : Reply::Other;
+}
+
+}  // namespace stargen::stage5

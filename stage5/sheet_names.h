@@ -1,0 +1,28 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "core/screens/dialogue.h"
+#include "core/state/character.h"
+#include "platform/disk.h"
+
+namespace stargen::stage5 {
+
+// Names the sheet files of one run, so that no sheet takes the place of another or of the programs' own data.
+class SheetNames {
+public:
+    explicit SheetNames(Disk& disk);
+
+    std::string choose(const Character& c, Dialogue& ask);
+    void markwritten(std::string_view name);
+
+private:
+    Disk& disk_;
+    std::set<std::string> datafiles_, written_;
+};
+
+// The first character of the next typed line, which is all that counts at this program's questions.
+Reply firstletter(Dialogue& ask);
+
+}  // namespace stargen::stage5

@@ -1,0 +1,83 @@
+#include "core/screens/phase.h"
+#include "tests/support/rig.h"
+
+namespace stargen::test {
+namespace {
+
+const Show prompt = [] {};
+
+TEST(Dialogue, ReadsNumbersOfThreeCharactersAtMost) {
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {"07", 7},    {"+5", 5},    {"-0", 0},  {"-12", -12}, {"-+1", -1}, {"999", 999},
+        {"1000", {}}, {"-100", {}}, {"", {}},   {" 5", {}},   {"5 ", {}},  {"+-5", {}},
+        {"--5", {}},  {"xx", {}},   {"5x", {}}, {"-", {}},    {" ?", {}},  {"?1", {}},
+    };
+    for (const auto& [line, expected] : cases) {
+        Rig rig{line};
+        rig.ask.getnumber(1, 3);
+        EXPECT_EQ(rig.ask.gotnumber ? std::optional(rig.ask.numbergot) : std::nullopt, expected) << line;
+        EXPECT_FALSE(rig.ask.goback) << line;
+    }
+}
+
+TEST(Dialogue, AsksAgainUntilTheAnswerIsAcceptable) {
+    Rig rig{"", "9", "2", "3", "0", "X"};
+    const Question odd{.low = 1, .high = 5, .accepts = [](int n) { return n % 2 == 1; }, .exit = 0};
+    EXPECT_EQ(rig.ask.choose(odd, prompt), 3);
+    EXPECT_EQ(rig.ask.choose(odd, prompt), 0);
+    EXPECT_EQ(rig.ask.choose(odd, prompt), std::nullopt);
+    EXPECT_TRUE(rig.ask.goback);
+    EXPECT_EQ(errorof([&] { rig.ask.choose(odd, prompt); }), 100) << "the input has ended";
+}
+
+TEST(Dialogue, TwoQuestionMarksAnswerNumbersAndThreeAnswerEverything) {
+    Rig rig{"??", "Yes", "n", "???", "Y"};
+    rig.dice.loaded = {3, 0, 1, 1};
+    EXPECT_EQ(rig.ask.number(1, 4, prompt), 4);
+    EXPECT_EQ(rig.ask.number(7, 9, prompt), 7);
+    EXPECT_FALSE(rig.ask.confirm(prompt));
+
+    rig.ask.autophase = false;
+    EXPECT_EQ(rig.ask.number(1, 4, prompt), 2);
+    EXPECT_TRUE(rig.ask.confirm(prompt));
+    EXPECT_EQ(rig.typed.size(), 1U);
+    EXPECT_TRUE(rig.ask.confirmtyped(prompt));
+}
+
+TEST(Dialogue, ARefusedRandomAnswerIsDrawnAgainWithADot) {
+    Rig rig{"?"};
+    rig.dice.loaded = {0, 1, 0, 2};
+    EXPECT_EQ(
+        rig.ask.choose(
+            {.low = 1, .high = 3, .accepts = [](int n) { return n == 3; }, .drawagain = DrawAgain::AfterQuestionMark},
+            prompt),
+        3);
+    EXPECT_EQ(rig.screen().prompt, "...");
+}
+
+TEST(Dialogue, ARandomAnswerLeavesAMenuWithNothingToChoose) {
+    for (const char* answer : {"?", "??", "???"}) {
+        Rig rig{answer, answer};
+        EXPECT_EQ(rig.ask.choose({.low = 1, .high = 9, .accepts = [](int) { return false; }, .exit = 0}, prompt), 0);
+        EXPECT_EQ(rig.ask.choose({.low = 1, .high = 0}, prompt), std::nullopt);
+        EXPECT_FALSE(rig.ask.goback);
+    }
+}
+
+TEST(Dialogue, GoingBackRestoresTheWholeCharacter) {
+    Rig rig{"2", "x", "3", "???"};
+    Character c;
+    c.charpoints = 10;
+    redoable(c, rig.ask, [](Character& c, Dialogue& ask) {
+        const int bought = ask.number(1, 5, prompt);
+        c.charpoints -= bought;
+        c.handicap[bought] = true;
+        ask.choose({1, 1}, prompt);
+    });
+    EXPECT_EQ(c.charpoints, 7);
+    EXPECT_FALSE(c.handicap[2]);
+    EXPECT_TRUE(rig.ask.autoall);
+}
+
+}  // namespace
+}  // namespace stargen::test

@@ -1,0 +1,44 @@
+#include "tests/support/characters.h"
+
+#include "core/rules/class_flags.h"
+#include "core/rules/levels.h"
+#include "core/rules/sub_abilities.h"
+
+namespace stargen::test {
+
+Character makecharacter(racecode race, classcode charclass, std::initializer_list<classcode> components) {
+    Character c;
+    c.charactername = "Aldric";
+    c.refereename = "Pat";
+    c.race = c.racecopy = race;
+    c.sex = sexcode::Male;
+    c.alignment = aligncode::LawfulGood;
+    c.islawful = c.isgood = true;
+    c.strength = c.dexterity = c.constitution = c.intelligence = c.wisdom = c.charisma = 12;
+    for (const auto half : subabilityscore) c.*half = 12;
+
+    c.charclass = charclass;
+    setclassflags(c, charclass);
+    for (const classcode component : components) setclassflags(c, component);
+    for (const GroupFields& group : groupfields) {
+        c.*group.level = 1;
+        c.*group.maximum = maxlevel;
+        c.*group.xppercent = 100;
+    }
+    return c;
+}
+
+Character makedualclass(std::initializer_list<std::pair<classcode, int>> phases) {
+    Character c = makecharacter(racecode::Human, classcode::DualClass);
+    const std::array classes{&c.jawb1, &c.jawb2, &c.jawb3, &c.jawb4};
+    const std::array lengths{&c.jawblevels1, &c.jawblevels2, &c.jawblevels3};
+    for (std::size_t k = 0; const auto& [charclass, levels] : phases) {
+        *classes.at(k) = charclass;
+        if (k < lengths.size()) *lengths.at(k) = levels;
+        setclassflags(c, charclass);
+        ++k;
+    }
+    return c;
+}
+
+}  // namespace stargen::test

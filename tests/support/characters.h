@@ -1,0 +1,16 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "core/state/character.h"
+
+namespace stargen::test {
+
+// A lawful good male of the first level with every score and half at 12, no level limits, and the flags of his
+// class. A fixed combination names its component classes as well.
+Character makecharacter(racecode race, classcode charclass, std::initializer_list<classcode> components = {});
+
+// A human with a dual-class career: each class with the levels spent in it, and 30 for the last.
+Character makedualclass(std::initializer_list<std::pair<classcode, int>> phases);
+
+}  // namespace stargen::test

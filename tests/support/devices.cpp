@@ -1,0 +1,65 @@
+#include "tests/support/devices.h"
+
+#include <sstream>
+
+namespace stargen::test {
+
+bool ScriptedTerminal::write(std::string_view bytes) {
+    if (transcript.size() > 64 << 20) throw Hang("the screens never end");
+    transcript += bytes;
+    return true;
+}
+
+int LoadedDice::draw(int count) {
+    if (--drawsleft < 0) throw Hang("the draws never end");
+    if (loaded.empty()) return Dice::draw(count);
+    const int next = loaded.front();
+    loaded.pop_front();
+    if (next >= count) throw std::logic_error("a loaded draw does not fit its die");
+    return next;
+}
+
+bool PaperPrinter::write(std::string_view text) {
+    if (!jammed) paper += text;
+    return !jammed;
+}
+
+std::unique_ptr<std::istream> MemoryDisk::open(std::string_view name) {
+    const auto file = files.find(identity(name));
+    if (file == files.end()) return nullptr;
+    return std::make_unique<std::istringstream>(file->second);
+}
+
+Written MemoryDisk::create(std::string_view name, std::string_view bytes) {
+    if (identity(name).find('/') != std::string::npos) return Written::NotOpened;
+    const bool whole = maychange();
+    files[identity(name)] = whole ? bytes : "";
+    return whole ? Written::Whole : Written::Failed;
+}
+
+Written MemoryDisk::append(std::string_view name, std::string_view bytes) {
+    const auto file = files.find(identity(name));
+    if (file == files.end()) return Written::NotOpened;
+    const bool whole = maychange();
+    if (whole || killed) file->second += whole ? bytes : bytes.substr(0, bytes.size() / 2);
+    return whole ? Written::Whole : Written::Failed;
+}
+
+bool MemoryDisk::rename(std::string_view from, std::string_view to) {
+    if (!maychange()) return false;
+    files[identity(to)] = files.at(identity(from));
+    files.erase(identity(from));
+    return true;
+}
+
+void MemoryDisk::remove(std::string_view name) {
+    if (!killed || maychange()) files.erase(identity(name));
+}
+
+std::string MemoryDisk::identity(std::string_view name) {
+    return std::string(name.starts_with("./") ? name.substr(2) : name);
+}
+
+bool MemoryDisk::maychange() { return !changesleft || --*changesleft >= 0; }
+
+}  // namespace stargen::test

@@ -1,0 +1,87 @@
+// Devices that live in memory.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/base/dice.h"
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/printer.h"
+#include "platform/terminal.h"
+
+namespace stargen::test {
+
+// Thrown when a dialogue goes on far longer than any character needs.
+struct Hang : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+class ScriptedTerminal final : public Terminal {
+public:
+    std::optional<int> windowrows() const override { return rows; }
+    bool write(std::string_view bytes) override;
+    std::optional<std::string> readline() override { return keyboard(); }
+    void waitforinput() override {}
+
+    std::optional<int> rows;
+    std::function<std::optional<std::string>()> keyboard;
+    std::string transcript;
+};
+
+// Gives the loaded draws first, then those of its seed.
+class LoadedDice final : public Dice {
+public:
+    using Dice::Dice;
+
+    std::deque<int> loaded;  // each as `random` returns it, from 0
+    long drawsleft = 2'000'000;
+
+private:
+    int draw(int count) override;
+};
+
+class StoppedClock final : public Clock {
+public:
+    std::uint64_t seed() override { return 0; }
+    void pause(std::chrono::milliseconds time) override { paused += time; }
+
+    std::chrono::milliseconds paused{0};
+};
+
+class PaperPrinter final : public Printer {
+public:
+    std::string name() const override { return "LPT1"; }
+    bool open() override { return online; }
+    bool needspacing() const override { return isdevice; }
+    bool write(std::string_view text) override;
+    void close() override {}
+
+    bool online = true, isdevice = false, jammed = false;
+    std::string paper;
+};
+
+// One folder: a name with a "/" in it, other than a leading "./", cannot be created.
+class MemoryDisk final : public Disk {
+public:
+    std::unique_ptr<std::istream> open(std::string_view name) override;
+    Written create(std::string_view name, std::string_view bytes) override;
+    Written append(std::string_view name, std::string_view bytes) override;
+    bool rename(std::string_view from, std::string_view to) override;
+    void remove(std::string_view name) override;
+    std::string identity(std::string_view name) override;
+
+    std::map<std::string, std::string> files;
+    // How many more changes succeed. The ones after them fail, as on a full disk, or as if the program were killed.
+    std::optional<int> changesleft;
+    bool killed = false;
+
+private:
+    bool maychange();
+};
+
+}  // namespace stargen::test

@@ -1,0 +1,96 @@
+#include "tests/support/rig.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace stargen::test {
+
+std::string Picture::row(int number) const { return number <= std::ssize(rows) ? rows.at(number - 1) : ""; }
+
+std::string Picture::at(int column, int number) const {
+    const std::string text = row(number);
+    return column <= std::ssize(text) ? text.substr(column - 1) : "";
+}
+
+std::string Picture::text() const {
+    std::string all;
+    for (const std::string& text : rows) all += text + '\n';
+    return all;
+}
+
+Rig::Rig(std::uint64_t seed) : dice(seed) {
+    terminal.keyboard = [this] { return nextline(); };
+}
+
+Rig::Rig(std::initializer_list<std::string> lines) : Rig(1) { type(lines); }
+
+void Rig::type(const std::vector<std::string>& lines) { typed.insert(typed.end(), lines.begin(), lines.end()); }
+
+void Rig::run(Program program) {
+    ask.reset();
+    Machine machine{ask, disk, printer};
+    program(machine);
+}
+
+Picture Rig::screen() const {
+    Picture picture{console.picture()};
+    picture.prompt = picture.row(console.row());
+    return picture;
+}
+
+const std::string& Rig::transcript() {
+    console.flush();
+    return terminal.transcript;
+}
+
+std::optional<std::string> Rig::nextline() {
+    if (screens.size() > 20'000) throw Hang("the questions never end at: " + screen().prompt);
+    screens.push_back(screen());
+    if (typed.empty()) return player ? std::optional(player(screens.back())) : std::nullopt;
+    std::string line = typed.front();
+    typed.pop_front();
+    return line;
+}
+
+void Rig::save(const std::vector<Character>& characters, std::string_view set) {
+    OutputSet output(disk, set);
+    for (const Character& c : characters) output.write(c);
+}
+
+std::vector<Character> Rig::load(std::string_view set) {
+    std::vector<Character> characters;
+    for (InputSet input(disk, set); !input.atend();) input.read(characters.emplace_back());
+    return characters;
+}
+
+int errorof(const std::function<void()>& action) {
+    try {
+        action();
+        return 0;
+    } catch (const RuntimeError& error) {
+        return static_cast<int>(error.code());
+    }
+}
+
+std::vector<std::string> linesof(std::string_view text) {
+    std::vector<std::string> lines;
+    std::istringstream stream{std::string(text)};
+    for (std::string line; std::getline(stream, line); lines.push_back(line)) {
+        if (line.ends_with('\r')) line.pop_back();
+    }
+    return lines;
+}
+
+void expectfile(std::string_view name, std::string_view text) {
+    const std::string path = concat(TESTS_FOLDER "/", name);
+    std::string actual;
+    for (const std::string& line : linesof(text)) actual += toutf8(line) + '\n';
+    if (std::getenv("STARGEN_RENEW") != nullptr) std::ofstream(path) << actual;
+
+    std::ostringstream expected;
+    expected << std::ifstream(path).rdbuf();
+    EXPECT_EQ(actual, expected.str()) << "Expected text: tests/" << name;
+}
+
+}  // namespace stargen::test

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/screens/program.h"
+#include "tests/support/devices.h"
+
+namespace stargen::test {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The rows of a screen.
+struct Picture {
+    // From 1; empty below the last row.
+    std::string row(int number) const;
+    // What stands on a row from a column on.
+    std::string at(int column, int number) const;
+    std::string text() const;
+
+    std::vector<std::string> rows;
+    std::string prompt;  // the row of the cursor
+};
+
+// The real console and dialogue on devices in memory.
+//
+//     Rig rig{"2", "Y"};
+//     choosekit(c, rig.ask);
+//     EXPECT_EQ(rig.screens[0].at(1, 3), " 1. Acrobat");
+class Rig {
+public:
+    Rig(std::initializer_list<std::string> lines = {});
+    explicit Rig(std::uint64_t seed);
+
+    void type(const std::vector<std::string>& lines);
+    void run(Program program);
+    Picture screen() const;
+    // All that has been shown and typed, as redirected output has it.
+    const std::string& transcript();
+
+    void save(const std::vector<Character>& characters, std::string_view set);
+    std::vector<Character> load(std::string_view set);
+
+    std::deque<std::string> typed;
+    // Answers once the typed lines are used up; without a player the input ends there.
+    std::function<std::string(const Picture&)> player;
+    // The screen as it stood at each line read.
+    std::vector<Picture> screens;
+
+    ScriptedTerminal terminal;
+    LoadedDice dice;
+    StoppedClock clock;
+    PaperPrinter printer;
+    MemoryDisk disk;
+    Console console{terminal};
+    Dialogue ask{console, dice, clock};
+
+private:
+    std::optional<std::string> nextline();
+};
+
+// The number of the run-time error that an action ends with; 0 for none.
+int errorof(const std::function<void()>& action);
+
+// The lines of a text file or a template.
+std::vector<std::string> linesof(std::string_view text);
+
+// Compares with the UTF-8 file of this name below tests/, or rewrites that file when STARGEN_RENEW is set.
+void expectfile(std::string_view name, std::string_view text);
+
+}  // namespace stargen::test
