@@ -2,6 +2,7 @@
 
 #include "core/base/array.h"
 #include "core/base/number.h"
+#include "core/state/codes/handicaps.h"
 #include "core/state/codes/restrictions.h"
 
 namespace stargen {
@@ -18,7 +19,7 @@ struct Restrictions {
 };
 
 struct Handicaps {
-    Array<bool, 1, 38> handicap;              // the standard handicaps
+    ByCode<disadvantagecode, bool> handicap;  // the standard handicaps
     ByCode<handicapcode, Byte> handicapslot;  // the dual-class phase that took the restriction; 27 are handed off
 
     bool operator==(const Handicaps&) const = default;

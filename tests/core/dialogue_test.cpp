@@ -71,11 +71,11 @@ TEST(Dialogue, GoingBackRestoresTheWholeCharacter) {
     redoable(c, rig.ask, [](Character& c, Dialogue& ask) {
         const int bought = ask.number(1, 5, prompt);
         c.charpoints -= bought;
-        c.handicap[bought] = true;
+        c.dailybonus[bought] = true;
         ask.choose({1, 1}, prompt);
     });
     EXPECT_EQ(c.charpoints, 7);
-    EXPECT_FALSE(c.handicap[2]);
+    EXPECT_FALSE(c.dailybonus[2]);
     EXPECT_TRUE(rig.ask.autoall);
 }
 
