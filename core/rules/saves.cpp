@@ -47,7 +47,8 @@ std::vector<levelgroup> savegroups(const Character& c) {
     std::vector<levelgroup> groups;
     for (const levelgroup group : every<levelgroup>) {
         const bool belongs = saveclasses[group].has(c.charclass) || hasphase(c, saveclasses[group]);
-        if (belongs && c.*groupfields[group].level <= c.*groupfields[group].maximum) groups.push_back(group);
+        const bool allowed = c.unlimitedlevels || c.*groupfields[group].level <= c.*groupfields[group].maximum;
+        if (belongs && allowed) groups.push_back(group);
     }
     return groups;
 }

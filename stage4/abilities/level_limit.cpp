@@ -1,0 +1,22 @@
+#include "stage4/abilities/level_limit.h"
+
+namespace stargen::stage4 {
+namespace {
+
+using enum classcode;
+
+constexpr ClassSet singleclasses = ClassSet::range(Fighter, Transmuter) | ClassSet::range(FireWizard, WaterWizard) |
+                                   ClassSet::range(Alchemist, Shaman) | ClassSet::range(SolamnicKnight, Gypsy) |
+                                   ClassSet{Bard, IceWizard, WildMage};
+
+}  // namespace
+
+void canriseto(const Character& c, Writer& sheet) {
+    const std::string_view race = c.racename[c.race];
+    sheet.write("/As a");
+    if (race.find_first_of("AEIOU") == 0) sheet.write('n');
+    if (c.race == racecode::Bugbear && singleclasses.has(c.charclass)) sheet.write(" single-classed");
+    sheet.write(' ', race, ", ", c.charactername, " can rise to ");
+}
+
+}  // namespace stargen::stage4
