@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rules/experience.h"
+#include "core/rules/level_limits.h"
 
 namespace stargen {
 namespace {
@@ -73,11 +74,9 @@ constexpr ArmorLimit armorlimits[] = {
 
 // Gives the group the highest level open to it that is `reached`; if there is none, its level stays as it was.
 void advance(Character& c, levelgroup group, auto reached) {
-    const GroupFields& fields = groupfields[group];
-    const int top = c.unlimitedlevels ? maxlevel : std::min<int>(c.*fields.maximum, maxlevel);
-    for (int level = top; level >= 1; --level) {
+    for (int level = toplevelof(c, group); level >= 1; --level) {
         if (!reached(level)) continue;
-        c.*fields.level = level;
+        c.*groupfields[group].level = level;
         return;
     }
 }
