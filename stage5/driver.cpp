@@ -58,7 +58,7 @@ bool showandprint(const Sheet& sheet, bool printsheet, Machine& machine) {
 }
 
 // The sheet is laid out before the first question, so that a damaged template or record costs no earlier sheet.
-void writesheet(Character& c, InputFile& templatefile, SheetNames& names, Machine& machine) {
+void writesheet(const Character& c, InputFile& templatefile, SheetNames& names, Machine& machine) {
     const Sheet sheet =
         paginate(readtemplate(templatefile), [&](markercode marker, Writer& file) { writesection(marker, c, file); });
     const Destination destination = writesheetfile(c, sheet, names, machine);
@@ -90,7 +90,7 @@ void stagefivemain(Machine& machine) {
 
     SheetNames names(machine.disk);
     do {
-        Character c = loadcharacter(ask, input);
+        const Character c = loadcharacter(ask, input);
         writesheet(c, templatefile, names, machine);
     } while (!input.atend());
 }

@@ -7,6 +7,6 @@
 namespace stargen::stage5 {
 
 // Writes the section that belongs at a marker of the template.
-void writesection(markercode marker, Character& c, Writer& sheet);
+void writesection(markercode marker, const Character& c, Writer& sheet);
 
 }  // namespace stargen::stage5
