@@ -102,6 +102,8 @@ void specialistschool(Character& c, classcode argclass) {
     }
 }
 
+classcode specialistclass(schoolcode school) { return schools[school].specialist; }
+
 void specialistnames(Character& c) {
     if (c.chronokind != chronocode::NoChronomancy && c.chronokind != chronocode::NotAllowed) return;
     c.specialtyname = schools[c.packagechoice].title;

@@ -11,6 +11,9 @@ void setclassflags(Character& c, classcode argclass);
 // Sets `specialty` for the class of a specialist wizard; any other class leaves it as it is.
 void specialistschool(Character& c, classcode argclass);
 
+// The single class of a wizard who specialises in this school.
+classcode specialistclass(schoolcode school);
+
 // Takes the specialist's title from `packagechoice` and puts it into the names of the combinations with a wizard.
 void specialistnames(Character& c);
 

@@ -8,8 +8,8 @@ bool acceptable(const Question& question, int answer) {
     return between(answer, question.low, question.high) && (!question.accepts || question.accepts(answer));
 }
 
-bool anythingtodraw(const Question& question) {
-    for (int answer = question.low; answer <= question.high; ++answer) {
+bool anythingtodraw(const Question& question, int low, int high) {
+    for (int answer = low; answer <= high; ++answer) {
         if (acceptable(question, answer)) return true;
     }
     return false;
@@ -26,18 +26,19 @@ bool askuntilanswered(const Show& show, auto read) {
 }  // namespace
 
 std::optional<int> Dialogue::choose(const Question& question, const Show& show) {
+    const auto [low, high] = question.draws.value_or(std::pair{question.low, question.high});
     for (;;) {
         show();
-        getnumber(question.low, std::max(question.low, question.high));
+        getnumber(low, std::max(low, high));
         if (goback && question.onback == OnBack::Leave) return std::nullopt;
         if (!gotnumber) continue;
         if (acceptable(question, numbergot)) return numbergot;
         if (!atrandom()) continue;
-        if (!anythingtodraw(question)) return question.exit;
+        if (!anythingtodraw(question, low, high)) return question.exit;
 
         if (question.drawagain == DrawAgain::Always ||
             (question.drawagain == DrawAgain::AfterQuestionMark && !automatic())) {
-            while (!acceptable(question, numbergot)) randomnumber(question.low, question.high);
+            while (!acceptable(question, numbergot)) randomnumber(low, high);
             return numbergot;
         }
     }

@@ -31,6 +31,8 @@ struct Question {
     std::optional<int> exit;
     OnBack onback = OnBack::Leave;
     DrawAgain drawagain = DrawAgain::Never;
+    // The lowest and the highest random answer, where they are not `low` and `high`.
+    std::optional<std::pair<int, int>> draws;
 };
 
 // Puts a question on the screen, ending with its prompt. It runs again after every refused answer.

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/base/number.h"
+#include "core/state/codes/person.h"
 
 namespace stargen {
 
 // The six scores, their twelve halves, and what follows from Strength.
 struct Abilities {
-    Byte dicemethod;
+    dicecode dicemethod{};
     ShortInt strength, intelligence, wisdom, dexterity, constitution, charisma;
     ShortInt muscle, stamina, aim, balance, health, fitness, reason, knowledge, intuition, willpower, leadership;
     ShortInt appearance;

@@ -3,6 +3,7 @@
 #include "core/base/array.h"
 #include "core/base/number.h"
 #include "core/state/codes/classes.h"
+#include "core/state/codes/person.h"
 #include "core/state/codes/races.h"
 #include "core/state/codes/settings.h"
 
@@ -15,7 +16,8 @@ struct CampaignOptions {
     bool beginner{};
     bool usetomeofmagic{};
     bool usespellsmagic{};
-    bool giantkin = true;  // not handed off
+    bool giantkin = true;        // not handed off
+    chronocode chronomancers{};  // NotAllowed keeps them out; not handed off
     bool backstabdex = true;
     bool ravenloftwarnings{}, ravenloftnatives{};
     bool athleteweights{};
@@ -37,7 +39,7 @@ struct CampaignOptions {
     bool newclericspells = true;
     bool customraces{};
     bool namedsects{};
-    Byte ravenloftraces;  // the race rule of a campaign of Ravenloft natives
+    racerulecode ravenloftraces{};
 
     bool operator==(const CampaignOptions&) const = default;
 };
@@ -48,10 +50,19 @@ using ByCampaignRace = Array<T, racecode::Campaign1, racecode::Campaign5>;
 // The highest level open to a race in each group; 0 closes the group.
 using LevelMaxima = Array<Byte, levelgroup::Warrior, levelgroup::Rogue>;
 
+// The scores that a race admits in one ability, before its modifiers.
+struct ScoreLimits {
+    ShortInt minimum = 3, maximum = 18;
+
+    bool operator==(const ScoreLimits&) const = default;
+};
+using AbilityLimits = ByCode<abilitycode, ScoreLimits>;
+
 // The campaign's own races. Their names are the last five of `racename`.
 struct CampaignRaces {
-    ByCampaignRace<LevelMaxima> racemaxlevel;  // for any race, ask `racemaximum`
-    ByCampaignRace<Array<ShortInt, 1, 6>> customracemods;
+    ByCampaignRace<LevelMaxima> racemaxlevel;         // for any race, ask `racemaximum`
+    ByCampaignRace<AbilityLimits> raceabilitylimits;  // not handed off
+    ByCampaignRace<ByCode<abilitycode, ShortInt>> customracemods;
     ByCampaignRace<Array<Integer, 1, 6>> customracestats;   // four heights, movement, armour class
     ByCampaignRace<Array<Integer, 1, 6>> raceheightweight;  // always zero
 

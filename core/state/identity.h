@@ -20,6 +20,7 @@ struct Identity {
     Text<40> charactername, charactertitle, playername, refereename;
     bool isnonplayer{};
     sexcode sex{};
+    CodeSet<sexcode> bariaursexes;  // what the scores allow a Bariaur; not handed off
     aligncode alignment{};
     bool islawful{}, ischaotic{}, isgood{}, isevil{};
     racecode race{};

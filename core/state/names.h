@@ -133,6 +133,12 @@ inline constexpr ByCode<milieucode, std::string_view> milieunames{
     "Stone Age", "Bronze Age",   "Roman Era",     "Dark Ages",  "Crusades",    "Late Medieval", "Middle East",
     "Oriental",  "Early Modern", "Victorian Era", "Planescape", "Dragonlance", "Ravenloft"};
 
+inline constexpr ByCode<planecode, std::string_view> planenames{
+    "Air",         "Ash",       "Astral", "Abyss", "Acheron",  "Arborea",  "Arcadia",      "Baator", "Beastlands",
+    "Bytopia",     "Carceri",   "Dust",   "Earth", "Elysium",  "Ethereal", "Fire",         "Ice",    "Gehenna",
+    "Gray Waste",  "Lightning", "Limbo",  "Magma", "Mechanus", "Minerals", "Mt. Celestia", "Ooze",   "Outlands",
+    "Pandemonium", "Radiance",  "Salt",   "Smoke", "Steam",    "Vacuum",   "Water",        "Ysgard"};
+
 inline constexpr ByCode<kitnum, std::string_view> kitnames{
     "Acrobat",  "Amazon",   "Animal Master", "Assassin",     "Barbarian",    "Beggar",
     "Cavalier", "Diplomat", "Explorer",      "Gladiator",    "Jester",       "Mariner",

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/base/number.h"
 #include "core/base/text.h"
 #include "core/state/codes/settings.h"
 
@@ -15,7 +14,7 @@ struct Origins {
     Text<40> factionname = "-";
 
     bool ishalfvistani{};
-    ShortInt heritage;
+    heritagecode heritage{};
     domaincode domain{};
     Text<11> domainname = "Domain Name";
 

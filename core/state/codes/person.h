@@ -36,6 +36,42 @@ inline constexpr AlignmentSet lawfulalignments{aligncode::LawfulGood, aligncode:
 inline constexpr AlignmentSet chaoticalignments{aligncode::ChaoticGood, aligncode::ChaoticNeutral,
                                                 aligncode::ChaoticEvil};
 
+// In the order in which the screens show them.
+enum class abilitycode : std::uint8_t {
+    Strength = 1,
+    Dexterity = 2,
+    Constitution = 3,
+    Intelligence = 4,
+    Wisdom = 5,
+    Charisma = 6,
+};
+constexpr abilitycode lastcode(abilitycode) { return abilitycode::Charisma; }
+
+// How the scores came about.
+enum class dicecode : std::uint8_t {
+    NoMethod = 0,
+    InOrder = 1,
+    HigherOfTwo = 2,
+    Arranged = 3,
+    BestOfTwelve = 4,
+    BestOfFourDice = 5,
+    AddedToEight = 6,
+    Points = 7,
+    AssignedDice = 8,
+    RolledPoints = 9,
+    PointsWithStrength = 10,  // extraordinary strength is bought with the points too
+    Typed = 11,
+    TypedFinal = 12,  // the racial modifiers are already in the scores
+    TypedFree = 13,   // and the racial limits are waived
+    RaceAndClassFirst = 14,
+    AllEighteen = 18,
+    AllEleven = 100,
+};
+constexpr dicecode lastcode(dicecode) { return dicecode::AllEleven; }
+constexpr bool isvalid(dicecode method) {
+    return method <= dicecode::RaceAndClassFirst || oneof(method, {dicecode::AllEighteen, dicecode::AllEleven});
+}
+
 enum class subabilitycode : std::uint8_t {
     Muscle = 1,
     Stamina = 2,

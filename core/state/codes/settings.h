@@ -95,6 +95,28 @@ enum class factioncode : std::uint8_t {
 };
 constexpr factioncode lastcode(factioncode) { return factioncode::Outsiders; }
 
+// Which races a campaign of Ravenloft natives admits.
+enum class racerulecode : std::uint8_t {
+    NoRaceRule = 0,
+    StrictRequirements = 1,
+    UsualRaces = 2,
+    AnyRace = 3,
+};
+constexpr racerulecode lastcode(racerulecode) { return racerulecode::AnyRace; }
+
+// The tribe of a Half-Vistani.
+enum class heritagecode : std::int8_t {
+    NoHeritage = 0,
+    Kamil = 1,
+    Equaar = 2,
+    Vatraska = 3,
+    Naiat = 4,
+    Corvara = 5,
+    Canjar = 6,
+    Zarovan = 7,
+};
+constexpr heritagecode lastcode(heritagecode) { return heritagecode::Zarovan; }
+
 // The Ravenloft domains of origin. Two carry the same name.
 enum class domaincode : std::int8_t {
     NoDomain = 0,
