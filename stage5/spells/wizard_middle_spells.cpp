@@ -38,6 +38,7 @@ constexpr WizardSpell fourthlevel[] = {
     {.text = "Ice Storm", .steps = {Ice, Invocation, Water}},
     {.text = "Illusionary Wall", .steps = {Illusion}},
     {.text = "Improved Invisibility", .steps = {Illusion}},
+    // Without its book this spell is not listed, and its steps serve the shelter alone.
     {.text = "Improved Strength",
      .after = {spellsandmagic},
      .when = withspellsandmagic,
