@@ -11,6 +11,7 @@ struct Proficiencies {
     ByCode<profcode, bool> hasprof;
     ByCode<profcode, ShortInt> profcost, profbase, profmod;
     Byte multitalented;  // how many were bought
+    ProfSet proflisted;  // those that had a number in the purchase menu; not handed off
 
     // The languages, instruments, mounts and so on, by name and rating. The names after the 60th are not handed off.
     Array<Text<25>, 1, 66> profspecific;
