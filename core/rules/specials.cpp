@@ -310,6 +310,31 @@ constexpr ByCode<specialcode, Special> specials{
     {.name = "Low PSP Cost, 1st Discipline", .taken = 20},
 };
 
+constexpr std::string_view specialistsavesname = "Specialist Saving Throw Bonus";
+
+struct Steps {
+    specialcode special;
+    Byte Character::*reached;
+    int step;
+};
+
+constexpr Steps steppedspecials[] = {
+    {SavingThrowBonus, &C::savebonus, +1},
+    {BaseThaco, &C::basethaco, -1},
+    {MinorPriest, &C::minorpriestlevel, +1},
+    {MinorWizard, &C::minorwizardlevel, +1},
+};
+
+const Steps* stepsof(specialcode special) {
+    const Steps* found = std::ranges::find(steppedspecials, special, &Steps::special);
+    return found == std::end(steppedspecials) ? nullptr : found;
+}
+
+std::string withnumber(const Character& c, specialcode special, std::string_view name) {
+    const Steps* steps = stepsof(special);
+    return steps ? concat(name, c.*steps->reached) : std::string(name);
+}
+
 // The flag that says whether a character, const or not, holds a special.
 auto& flagof(auto& c, specialcode special, Bought as) {
     const Special& row = specials[special];
@@ -342,6 +367,28 @@ void applyability(Character& c, specialcode special, Bought as) {
     }
     flagof(c, special, as) = true;
     if (special == StrongFitPriest) c.exceptionalstrength = true;
+}
+
+bool hassteps(specialcode special) { return stepsof(special) != nullptr; }
+
+int nextstep(const Character& c, specialcode special) {
+    const Steps* steps = stepsof(special);
+    return steps ? c.*steps->reached + steps->step : 0;
+}
+
+void takestep(Character& c, specialcode special) {
+    if (const Steps* steps = stepsof(special)) c.*steps->reached += steps->step;
+}
+
+std::string phaselabel(const Character& c, specialcode special) {
+    const std::string_view name = specialname(c, special, Bought::WithClass);
+    return withnumber(c, special, concat(name, special == SavingThrowBonus ? " +" : ""));
+}
+
+std::string heldlabel(const Character& c, specialcode special, std::string_view plus) {
+    if (special == Infravision) return concat(specialname(special), ' ', c.infravisionbought, " feet");
+    if (special == SavingThrowBonus) return concat(specialistsavesname, plus, c.savebonus);
+    return withnumber(c, special, specialname(special));
 }
 
 }  // namespace stargen

@@ -163,6 +163,9 @@ inline constexpr Array<std::string_view, 0, 14> numberwords{"Zero ", "One ",    
                                                             "Five ", "Six ",    "Seven ",  "Eight ",    "Nine ",
                                                             "Ten ",  "Eleven ", "Twelve ", "Thirteen ", "Fourteen "};
 
+inline constexpr Array<std::string_view, 1, 9> ordinalwords{"First ", "Second ",  "Third ",  "Fourth ", "Fifth ",
+                                                            "Sixth ", "Seventh ", "Eighth ", "Ninth "};
+
 inline constexpr std::string_view versiontext = "4.21";
 inline constexpr std::string_view datetext = "10-12-98";
 

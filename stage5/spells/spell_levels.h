@@ -6,9 +6,6 @@
 
 namespace stargen::stage5 {
 
-inline constexpr Array<std::string_view, 1, 9> ordinalwords{"First ", "Second ",  "Third ",  "Fourth ", "Fifth ",
-                                                            "Sixth ", "Seventh ", "Eighth ", "Ninth "};
-
 // The highest spell level whose list goes on the sheet; 0 for none.
 int lastlistedlevel(const Character& c, castercode caster);
 

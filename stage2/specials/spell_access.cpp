@@ -1,0 +1,101 @@
+#include "stage2/specials/spell_access.h"
+
+#include "core/rules/levels.h"
+#include "core/rules/spheres.h"
+
+namespace stargen::stage2 {
+namespace {
+
+using enum spherecode;
+
+struct SphereName {
+    spherecode sphere;
+    std::string_view name;
+};
+
+constexpr SphereName priestspheres[] = {
+    {All, "All"}, {Animal, "Animals"}, {Astral, "Astral"}, {Charm, "Charm"}, {Chaos, "Chaos"}, {Combat, "Combat"},
+    {Creation, "Creation"}, {Divination, "Divination"}, {Elemental, "Elemental -- All Four"}, {Air, "Elemental -- Air"},
+    {Fire, "Elemental -- Fire"}, {Earth, "Elemental -- Earth"}, {Water, "Elemental -- Water"}, {Guardian, "Guardianship"},
+    {Healing, "Healing"}, {Law, "Law"}, {Necromantic, "Necromantic"}, {Numbers, "Numbers"}, {Plant, "Plants"},
+    {Protection, "Protection"}, {Summoning, "Summoning"}, {Sun, "Sun"}, {Thought, "Thought"}, {Time, "Time"},
+    {Travelers, "Travel"}, {War, "War"}, {Wards, "Wards"}, {Weather, "Weather"},
+};
+
+constexpr SphereName rangerspheres[] = {
+    {All, "All; "}, {Animal, "Animals; "}, {Astral, "Astral; "}, {Chaos, "Chaos; "}, {Charm, "Charm; "}, {Combat, "Combat; "},
+    {Creation, "Creation; "}, {Divination, "Divination; "}, {Elemental, "Elemental (All Four); "}, {Air, "Elemental Air; "},
+    {Fire, "Elemental Fire; "}, {Earth, "Elemental Earth; "}, {Water, "Elemental Water; "}, {Guardian, "Guardianship; "},
+    {Healing, "Healing; "}, {Law, "Law; "}, {Necromantic, "Necromantic; "}, {Numbers, "Numbers; "}, {Plant, "Plants; "},
+    {Protection, "Protection; "}, {Summoning, "Summoning; "}, {Sun, "Sun; "}, {Thought, "Thought; "}, {Time, "Time; "},
+    {Travelers, "Travel; "}, {War, "War; "}, {Wards, "Wards; "}, {Weather, "Weather; "},
+};
+
+struct SchoolName {
+    Flag open;
+    std::string_view name;
+};
+
+constexpr SchoolName schools[] = {
+    {&Character::abjurationschool, " Abjuration;"}, {&Character::alchemyschool, " Alchemy;"},
+    {&Character::alterationschool, " Alteration;"}, {&Character::artificeschool, " Artifice;"},
+    {&Character::conjurationschool, " Conjuration;"}, {&Character::dimensionschool, " Dimension;"},
+    {&Character::divinationschool, " Divination;"}, {&Character::enchantmentschool, " Enchantment;"},
+    {&Character::forceschool, " Force;"}, {&Character::geometryschool, " Geometry;"},
+    {&Character::illusionschool, " Illusion;"}, {&Character::invocationschool, " Invocation;"},
+    {&Character::mentalschool, " Mental;"}, {&Character::necromancyschool, " Necromancy;"},
+    {&Character::shadowschool, " Shadow;"}, {&Character::songschool, " Song;"},
+};
+
+std::string_view indent(const Character& c) { return isdualclassed(c) ? "  " : ""; }
+
+void wrapline(const Character& c, Screen& screen, int lastcolumn = 60) {
+    if (screen.column() <= lastcolumn) return;
+    screen.line();
+    screen.write("  ", indent(c), indent(c));
+}
+
+// The spheres of a table that the character has in one way, each followed by its `ending`.
+void listspheres(const Character& c, Screen& screen, const auto& table, Flag SphereFlags::*access, auto ending) {
+    const auto held = [&](const SphereName& row) { return c.*(sphereflags[row.sphere].*access); };
+    screen.write("  ", indent(c));
+    if (std::ranges::none_of(table, held)) screen.line("  None.  Is this really what you want?");
+    for (const SphereName& row : table) {
+        if (!held(row)) continue;
+        if (row.sphere == Elemental) wrapline(c, screen, 50);
+        screen.write(row.name, ending(row.sphere));
+        wrapline(c, screen);
+    }
+    screen.line();
+}
+
+}  // namespace
+
+void showpriestspheres(const Character& c, Screen& screen) {
+    screen.line(indent(c), "Priest Spheres: ");
+    listspheres(c, screen, priestspheres, &SphereFlags::priest,
+                [&](spherecode sphere) { return concat(c.*sphereflags[sphere].priestmajor ? "" : " (minor)", "; "); });
+}
+
+void showrangerspheres(const Character& c, Screen& screen) {
+    screen.line(indent(c), c.isranger ? "Ranger " : "", c.ispaladin ? "Paladin " : "", "Spheres: ");
+    listspheres(c, screen, rangerspheres, &SphereFlags::ranger, [](spherecode) { return ""; });
+}
+
+void showschools(const Character& c, Screen& screen) {
+    if (oneof(c.charclass, {classcode::Runecaster, classcode::FighterRunecaster})) return;
+    if (!isdualclassed(c) && !c.iswizard && !c.wizardlypriest && !c.isminorwizard) return;
+
+    const auto held = [&](const SchoolName& row) { return c.*row.open; };
+    screen.line(indent(c), "Schools: ");
+    if (std::ranges::none_of(schools, held)) screen.line("  None.  Is this what you really want?");
+    screen.write(indent(c));
+    for (const SchoolName& row : schools) {
+        if (!held(row)) continue;
+        screen.write(row.name);
+        wrapline(c, screen);
+    }
+    screen.line();
+}
+
+}  // namespace stargen::stage2
