@@ -35,9 +35,11 @@ bool lacksprerequisite(const Character& c, specialcode special) {
 class SpecialsShop {
 public:
     SpecialsShop(Character& buyer, Dialogue& dialogue, Purchase& purchase)
-        : c(buyer), ask(dialogue), purchase_(purchase), list_(c, offerspecials(c, purchase.as), [&](specialcode special) {
-              return specialname(c, special, purchase.as);
-          }) {}
+        : c(buyer),
+          ask(dialogue),
+          purchase_(purchase),
+          list_(c, offerspecials(c, purchase.as),
+                [&](specialcode special) { return specialname(c, special, purchase.as); }) {}
 
     void run() {
         if (list_.empty()) return saynothingnew();

@@ -14,7 +14,7 @@ struct Purchase {
     Bought as = Bought::WithClass;
     int classslot = 0;   // the dual-class phase being set up, 1 to 4; 0 for any other character
     int racepoints = 0;  // what is left of the race's own points
-    Picks picks;  // what the review has yet to confirm
+    Picks picks;         // what the review has yet to confirm
 };
 
 // Gives the character a special or a restriction and notes it for the review. No points change hands.

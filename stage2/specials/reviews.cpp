@@ -50,9 +50,10 @@ constexpr Lineage lineages[] = {
 
 // The dual-class phases that are shown with their spheres or schools.
 constexpr ClassSet priestphases{Cleric, Druid, Crusader, Monk, Shaman, Anchorite};
-constexpr ClassSet wizardphases{Magician, Abjurer, Conjuror, Diviner, Enchanter, Illusionist, Invoker, Necromancer, Transmuter,
-    IceWizard, FireWizard, AirWizard, EarthWizard, WaterWizard, Alchemist, Geometrist, ShadowWizard, SongWizard,
-    Dimensionalist, ForceWizard, Mentalist, Artificer, Arcanist};
+constexpr ClassSet wizardphases{Magician,       Abjurer,     Conjuror,   Diviner,    Enchanter,    Illusionist,
+                                Invoker,        Necromancer, Transmuter, IceWizard,  FireWizard,   AirWizard,
+                                EarthWizard,    WaterWizard, Alchemist,  Geometrist, ShadowWizard, SongWizard,
+                                Dimensionalist, ForceWizard, Mentalist,  Artificer,  Arcanist};
 
 void showracialabilities(const Character& c, Screen& screen) {
     for (const Lineage& lineage : lineages) {

@@ -59,14 +59,18 @@ constexpr specialcode sheetorder[] = {
 };
 // clang-format on
 
-constexpr SpecialSet shortindent{EnhancedCastingLevel, TurnIntoOtter, TurnIntoDolphin, PolymorphOnceDaily, PolymorphThriceDaily, PolymorphAtWill};
+constexpr SpecialSet shortindent{EnhancedCastingLevel, TurnIntoOtter,        TurnIntoDolphin,
+                                 PolymorphOnceDaily,   PolymorphThriceDaily, PolymorphAtWill};
 constexpr SpecialSet giftsofkrynngods{BowAllowed, TurnUndead, WeaponAllowance};
-constexpr RestrictionSet armorrestrictions{handicapcode::ChainMailOnly, handicapcode::LeatherArmorOnly, handicapcode::NoArmor, handicapcode::StuddedLeatherArmorOnly};
+constexpr RestrictionSet armorrestrictions{handicapcode::ChainMailOnly, handicapcode::LeatherArmorOnly,
+                                           handicapcode::NoArmor, handicapcode::StuddedLeatherArmorOnly};
 
 void abilitynote(specialcode special, Writer& sheet) {
     if (special == CommunicateWithCreatures) {
-        sheet.lines({"         NOTE: Work this out with your referee.", "           This gives a bonus language at each level,",
-                     "           applicable to the character's ministry,", "           beyond what is recorded elsewhere on the sheets."});
+        sheet.lines({"         NOTE: Work this out with your referee.",
+                     "           This gives a bonus language at each level,",
+                     "           applicable to the character's ministry,",
+                     "           beyond what is recorded elsewhere on the sheets."});
     } else if (special == MiningDetection) {
         sheet.line("         Ask you referee; as dwarf, gnome, and/or halfling");
     } else if (special == ProtectionFromEvil) {
@@ -85,10 +89,8 @@ void abilityrows(const Character& c, Writer& sheet) {
 
 void extradailyspells(const Character& c, Writer& sheet) {
     constexpr std::pair<castercode, std::string_view> kinds[] = {
-        {castercode::Magician, "Level Magician"},
-        {castercode::Cleric, "Level Cleric"},
-        {castercode::Bard, "Level Magician (Bard)"},
-        {castercode::Paladin, "Level Cleric (Paladin)"},
+        {castercode::Magician, "Level Magician"},    {castercode::Cleric, "Level Cleric"},
+        {castercode::Bard, "Level Magician (Bard)"}, {castercode::Paladin, "Level Cleric (Paladin)"},
         {castercode::Ranger, "Level Ranger"},
     };
     for (const auto& [caster, text] : kinds) {
@@ -120,7 +122,8 @@ void armorclassimprovement(const Character& c, Writer& sheet) {
 
 void phasehandicaprow(handicapcode restriction, Writer& sheet) {
     handicaprow(restriction, sheet);
-    if (armorrestrictions.has(restriction)) sheet.line("      (Ask your referee when this applies for the dual-classed)");
+    if (armorrestrictions.has(restriction))
+        sheet.line("      (Ask your referee when this applies for the dual-classed)");
 }
 
 void boughtinphase(const Character& c, int slot, Writer& sheet) {
