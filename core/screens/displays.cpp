@@ -39,8 +39,6 @@ constexpr std::array<ScoreColumn, 3> scorelines[] = {
       {"      Appearance: ", &Character::appearance}}},
 };
 
-void skillline(Writer& out, std::string_view label, int percent) { out.line(label, padded(percent), '%'); }
-
 }  // namespace
 
 std::string classtext(const Character& c) {
@@ -87,22 +85,7 @@ void showabilities(const Character& c, Writer& out) {
     }
 }
 
-void showmovesilently(Character& c, Writer& out) {
-    skillline(out, "  Move Silently:    ", c.movesilently);
-    c.wildernessnote = true;
-}
-
-void showhideinshadows(Character& c, Writer& out) {
-    skillline(out, "  Hide in Shadows:  ", c.hideinshadows);
-    c.wildernessnote = true;
-}
-
-void showopenlocks(const Character& c, Writer& out) { skillline(out, "  Open Locks:       ", c.openlocks); }
-void showclimbwalls(const Character& c, Writer& out) { skillline(out, "  Climb Walls:      ", c.climbwalls); }
-void showreadlanguages(const Character& c, Writer& out) { skillline(out, "  Read Languages:   ", c.readlanguages); }
-void showpickpockets(const Character& c, Writer& out) { skillline(out, "  Pick Pockets:     ", c.pickpockets); }
-void showdetectnoise(const Character& c, Writer& out) { skillline(out, "  Detect Noise:     ", c.detectnoise); }
-void showdetectmagic(const Character& c, Writer& out) { skillline(out, "  Detect Magic:     ", c.detectmagic); }
+void showthiefskill(Writer& out, std::string_view label, int percent) { out.line("  ", label, padded(percent), '%'); }
 
 void clearrestofline(Screen& screen) {
     screen.line(repeated(" ", Console::width - screen.column()));

@@ -18,14 +18,8 @@ void showabilities(const Character& c, Writer& out);
 // What follows a Strength of 18: "/01" to "/00", or three blanks without a percentile.
 std::string percentiletext(int percentile);
 
-void showmovesilently(Character& c, Writer& out);
-void showhideinshadows(Character& c, Writer& out);
-void showopenlocks(const Character& c, Writer& out);
-void showclimbwalls(const Character& c, Writer& out);
-void showreadlanguages(const Character& c, Writer& out);
-void showpickpockets(const Character& c, Writer& out);
-void showdetectnoise(const Character& c, Writer& out);
-void showdetectmagic(const Character& c, Writer& out);
+// The line of one thief skill. The labels are 18 characters long.
+void showthiefskill(Writer& out, std::string_view label, int percent);
 
 // Blanks the rest of the row and goes on in column 16 of the next, for a list that runs over.
 void clearrestofline(Screen& screen);

@@ -10,6 +10,7 @@ struct Body {
     Integer height, heightupper, heightlower;  // in inches: as rolled, and the highest and lowest allowed
     double heightbase{}, heightspread{};
     Integer weight, baseage, age, maxage;
+    bool weightgiven{};  // the weight was typed in; not handed off
     Byte coloring, hairtype, hairgrowth;
     Text<80> appearance1, appearance2, appearance3, appearance4;
     bool appearanceflag{};  // the description has been accepted

@@ -17,7 +17,6 @@ struct ThiefTraining {
     bool splittraps{};  // true: finding and removing traps are one ability
     Text<30> findtrapslabel = "FT";
     Integer thiefbonuspoints;
-    bool thiefpointsokay{};  // true: the user rejected the distribution
     bool wildernessnote{};   // Move Silently or Hide in Shadows has been shown
 
     bool operator==(const ThiefTraining&) const = default;
