@@ -46,7 +46,7 @@ void classarmorlimits(Character& c) {
         if (c.armoredwizardpadded || c.armoredwizardleather || c.armoredwizardany) {
             c.classnoshield = true;
             c.classnoarmor = false;
-        } else if (!c.psilightlyarmored && !owns(c, specialcode::FullyArmoredPsionicist)) {
+        } else if (!c.psilightlyarmored && !hasspecial(c, specialcode::FullyArmoredPsionicist)) {
             c.classnoshield = c.classnoarmor = true;
         }
         c.classleatheronly |= c.armoredwizardpadded;

@@ -1,0 +1,33 @@
+#include "stage4/template_writer.h"
+
+#include "tests/support/rig.h"
+
+namespace stargen::test {
+namespace {
+
+TEST(TemplateWriter, NoLineIsTooLongForTheReaderOrPassesForAMarker) {
+    const std::string a88(88, 'a');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {a88 + " b", {a88 + " b"}},
+        {a88 + " b  c d", {a88 + " b", "  c d"}},
+        {a88 + " bc", {a88, "  bc"}},
+        {a88 + "      ", {a88 + "  "}},
+        {"  " + a88 + a88 + "z", {"  " + a88, "  " + a88, "  z"}},
+        {"./END CHARACTER SHEET", {" ./END CHARACTER SHEET"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        stage4::TemplateWriter sheet;
+        sheet.line(text);
+        EXPECT_EQ(linesof(sheet.text()), lines);
+    }
+}
+
+TEST(TemplateWriter, AMarkerEndsTheOpenLine) {
+    stage4::TemplateWriter sheet;
+    sheet.write("open");
+    sheet.marker(markercode::Spells);
+    EXPECT_EQ(sheet.text(), "open\r\n./SPELLS GO HERE\r\n");
+}
+
+}  // namespace
+}  // namespace stargen::test

@@ -1,0 +1,132 @@
+#include "stage5/driver.h"
+#include "stage5/pagination.h"
+#include "tests/support/characters.h"
+#include "tests/support/rig.h"
+
+namespace stargen::test {
+namespace {
+
+using stage5::Sheet;
+
+// Lines that bear their own numbers, but for the given ones.
+Sheet paginated(int count, const std::map<int, std::string>& special) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= count; ++n) lines.push_back(special.contains(n) ? special.at(n) : concat(n));
+    return stage5::paginate(lines, [](markercode, Writer& file) { file.line("/section"); });
+}
+
+std::string printout(const Sheet& sheet) {
+    std::string paper;
+    for (const auto& step : sheet.steps) paper += step.printout;
+    return paper + sheet.lastpage;
+}
+
+// The first line of each printed page.
+std::string pagetops(const Sheet& sheet) {
+    std::string tops;
+    const auto lines = linesof(printout(sheet));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1].empty()) tops += lines[i];
+    }
+    return tops;
+}
+
+TEST(Pagination, PagesEndAtTheLastPossibleBreak) {
+    const std::pair<std::map<int, std::string>, std::string> cases[] = {
+        {{}, " 1 54 107"},
+        {{{20, "/a"}, {40, "///b"}}, " 1 b 93"},
+        {{{1, "/a"}, {54, "/b"}}, " a b 107"},
+        {{{10, "//\\a"}, {20, "\f\\/b"}}, " 1 a b 73"},
+        {{{30, "Personality and Special Skills"}}, " 1 54 107"},
+        {{{31, "Personality and Special Skills"}}, " 1 Personality and Special Skills 84"},
+        {{{20, "Second Level Wizard Spells"}, {40, "First Level Wizard Spells"}}, " 1 Second Level Wizard Spells 73"},
+        {{{40, "./SPELLS GO HERE and more"}}, " 1 41 54 107"},
+        {{{54, ""}, {55, ""}}, " 1 56 107"},
+    };
+    for (const auto& [special, tops] : cases) EXPECT_EQ(pagetops(paginated(120, special)), tops);
+}
+
+TEST(Pagination, SectionsAndTheRoomForTheLogAreNotPrinted) {
+    const Sheet sheet = paginated(4, {{2, "./RAVENLOFT HERE"}, {4, "\\Al's Adventure Log:"}});
+    EXPECT_EQ(sheet.filetext, "1\r\n/section\r\n3\r\nAl's Adventure Log:\r\n" + repeated("\r\n", 36));
+    EXPECT_EQ(printout(sheet), "\r\n\r\n\r\n 1\r\n\r\n\r\n\r\n 3\r\n\r\n\r\n\r\n Al's Adventure Log:\r\n \r\n");
+}
+
+class SheetFile : public testing::Test {
+protected:
+    // Hands on characters of these names, each with a template of one line.
+    void handon(const std::vector<std::string>& names) {
+        std::vector<Character> characters;
+        for (const std::string& name : names) {
+            characters.push_back(makecharacter(racecode::Human, classcode::Fighter));
+            characters.back().charactername = name;
+            rig.disk.files["CHARACT.TEM"] += "Of " + name + "\n./END CHARACTER SHEET\n";
+        }
+        rig.save(characters, firstset);
+    }
+
+    int run() {
+        rig.typed.push_front("");
+        return errorof([&] { rig.run(stage5::stagefivemain); });
+    }
+
+    Rig rig;
+};
+
+TEST_F(SheetFile, NamesAreOfferedTypedAndKeptApart) {
+    handon({"Mo Tav", "../x\\yzabcdef", "Al", "Mo Tav"});
+    rig.type({"yes", "n"});
+    rig.type({"?", "Y", "", "N"});
+    rig.type({"n", "", "n", "my sheet", "y", "n"});
+    rig.type({"y", "n", "./kxbyte.d2", "n", "no/dir", "n", "n", "my.doc", "n"});
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(rig.typed.empty());
+    EXPECT_EQ(rig.disk.files["Mo_Tav.txt"], "Of Mo Tav\r\n\r\n");
+    EXPECT_EQ(rig.disk.files[".._x_yza.txt"], "Of ../x\\yzabcdef\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["my_sheet.txt"], "Of Al\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["my.doc"], "Of Mo Tav\r\n\r\n");
+    EXPECT_EQ(rig.disk.files.size(), 7U + 1 + 4);
+    EXPECT_THAT(rig.transcript(), HasSubstr("no/dir.txt cannot be created."));
+    EXPECT_EQ(rig.screen().row(1), "Mo Tav now resides in ASC-II file my.doc.");
+}
+
+TEST_F(SheetFile, OnlyADeviceIsPaced) {
+    for (const bool isdevice : {false, true}) {
+        handon({"Al", "Bo"});
+        rig.printer.isdevice = isdevice;
+        rig.printer.paper.clear();
+        rig.type({"y", "y", "y", "n"});
+        EXPECT_EQ(run(), 0);
+        EXPECT_EQ(rig.printer.paper, "\r\n\r\n\r\n Of Al\r\n \r\n");
+        EXPECT_EQ(rig.clock.paused.count(), isdevice ? 500 : 0);
+    }
+}
+
+TEST_F(SheetFile, AFailedPrinterIsReportedAndCostsNoSheet) {
+    handon({"Al"});
+    rig.printer.jammed = true;
+    rig.type({"y", "y"});
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(rig.screen().row(1), "The sheet could not be sent to the printer LPT1.");
+    EXPECT_EQ(rig.disk.files["Al.txt"], "Of Al\r\n\r\n");
+}
+
+TEST_F(SheetFile, AFullDiskIsError101) {
+    handon({"Al"});
+    rig.disk.changesleft = 0;
+    rig.type({"y", "n"});
+    EXPECT_EQ(run(), 101);
+    EXPECT_THAT(rig.transcript(), Not(HasSubstr("now resides")));
+}
+
+TEST_F(SheetFile, ATemplateWithoutItsEndIsError100AndSparesTheOldSheet) {
+    handon({"Al"});
+    rig.disk.files["Al.txt"] = "old";
+    rig.disk.files["CHARACT.TEM"] = "text\r\n./END CHARACTER SHEET \r\n";
+    rig.type({"y", "n"});
+    EXPECT_EQ(run(), 100);
+    EXPECT_EQ(rig.disk.files["Al.txt"], "old");
+}
+
+}  // namespace
+}  // namespace stargen::test
