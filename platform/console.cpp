@@ -86,6 +86,7 @@ std::optional<std::string> Console::readline() {
     if (!typed) return std::nullopt;
     std::string line = fromutf8(*typed).substr(0, width);
     write(line);
+    if (plain_) show(true);
     endline();
     return line;
 }

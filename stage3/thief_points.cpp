@@ -50,7 +50,6 @@ bool ownsthiefskill(const Character& c) {
 }
 
 void basethiefskills(Character& c) {
-    constexpr int corvara = 5;
     static_cast<ThiefSkills&>(c) = {.pickpockets = 15,
                                     .openlocks = 10,
                                     .findtraps = 5,
@@ -66,7 +65,7 @@ void basethiefskills(Character& c) {
                                     .digtunnel = 15,
                                     .escapebonds = 10};
     if (c.domain == domaincode::Tovag) c.hideinshadows = 50 + 2 * c.roguelevel;
-    if (c.heritage == corvara) c.openlocks += 10;
+    if (c.heritage == heritagecode::Corvara) c.openlocks += 10;
 }
 
 void adjustskills(Character& c) {

@@ -166,7 +166,7 @@ TEST(Reset, KeepsTheCampaignAndNothingOfTheCharacter) {
     Character campaign;
     campaign.milieu = milieucode::Planescape;
     campaign.racename[racecode::Campaign1] = "Lupin";
-    campaign.customracemods[racecode::Campaign1][2] = -1;
+    campaign.customracemods[racecode::Campaign1][abilitycode::Dexterity] = -1;
     Character c = campaign;
     c.racename[racecode::AnimalFolk] = "Fox Folk";
     c.undeadattacksas = classgroup::Warrior;
