@@ -142,7 +142,9 @@ int bardpoints(int level) { return 5 + 15 * level; }
 
 // Nothing for a dual-class character whose bard or thief phase is still to come.
 std::optional<int> bonuspoints(const Character& c) {
-    int points = israider(c) ? 20 + 20 * c.wizardlevel : c.isbard ? bardpoints(c.roguelevel) : thiefpoints(c.roguelevel);
+    int points = israider(c) ? 20 + 20 * c.wizardlevel
+                 : c.isbard  ? bardpoints(c.roguelevel)
+                             : thiefpoints(c.roguelevel);
     for (const classcode rogue : {classcode::Bard, classcode::Thief}) {
         for (const ClassPhase& phase : classphases(c)) {
             if (phase.charclass != rogue) continue;

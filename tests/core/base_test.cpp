@@ -23,7 +23,9 @@ TEST(Base, HalvesRoundAwayFromZero) {
     EXPECT_EQ(rounded(-0.5), -1);
 }
 
-TEST(Base, OnlyOneDigitIsPadded) { EXPECT_EQ(concat(padded(0), padded(9), padded(10), padded(-3), padded(250)), " 0 910-3250"); }
+TEST(Base, OnlyOneDigitIsPadded) {
+    EXPECT_EQ(concat(padded(0), padded(9), padded(10), padded(-3), padded(250)), " 0 910-3250");
+}
 
 }  // namespace
 }  // namespace stargen::test

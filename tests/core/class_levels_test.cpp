@@ -40,7 +40,7 @@ TEST(ClassFlags, TheSpecialistsTitleGoesIntoTheCombinations) {
 
 TEST(ClassFlags, OnlyADruidWhoIsNotEvilCarriesNoWater) {
     const std::tuple<classcode, bool, bool, bool> cases[] = {
-        {Druid, false, false, false}, {Druid, true, false, true}, {Thief, true, true, true},
+        {Druid, false, false, false}, {Druid, true, false, true},   {Thief, true, true, true},
         {Cleric, true, false, true},  {Cleric, false, true, false},
     };
     for (const auto& [charclass, evil, holy, unholy] : cases) {
@@ -71,9 +71,11 @@ TEST(ClassLevels, ExperienceGivesTheLevelWithinTheMaximum) {
         int level;
     };
     const Case cases[] = {
-        {Fighter, 1999, 100, 30, false, 1}, {Fighter, 2000, 100, 30, false, 2},  {Fighter, 1800, 90, 30, false, 2},
-        {Fighter, 250000, 100, 5, false, 5}, {Fighter, 250000, 100, 5, true, 9}, {Paladin, 250000, 100, 30, false, 8},
-        {Druid, 90000, 100, 30, false, 9},  {Cleric, 90000, 100, 30, false, 7},  {NonAdventurer, 90000, 100, 30, false, 1},
+        {Fighter, 1999, 100, 30, false, 1},        {Fighter, 2000, 100, 30, false, 2},
+        {Fighter, 1800, 90, 30, false, 2},         {Fighter, 250000, 100, 5, false, 5},
+        {Fighter, 250000, 100, 5, true, 9},        {Paladin, 250000, 100, 30, false, 8},
+        {Druid, 90000, 100, 30, false, 9},         {Cleric, 90000, 100, 30, false, 7},
+        {NonAdventurer, 90000, 100, 30, false, 1},
     };
     for (const auto& [charclass, xp, percent, maximum, unlimited, level] : cases) {
         Character c = makecharacter(Human, charclass);
@@ -93,7 +95,7 @@ TEST(ClassLevels, AFormerClassIsSuspendedUntilTheNewOneOutlastsIt) {
         classcode advancing;
     };
     const Case cases[] = {
-        {3, 3, 0, 0, true, Thief},      {4, 0, 1, 0, false, SolamnicKnight}, {7, 3, 4, 0, true, NoClass},
+        {3, 3, 0, 0, true, Thief},     {4, 0, 1, 0, false, SolamnicKnight}, {7, 3, 4, 0, true, NoClass},
         {9, 0, 0, 1, false, Magician}, {13, 0, 0, 5, false, Magician},      {14, 3, 5, 6, true, NoClass},
     };
     for (const auto& [level, thief, knight, wizard, backstab, advancing] : cases) {
@@ -102,7 +104,8 @@ TEST(ClassLevels, AFormerClassIsSuspendedUntilTheNewOneOutlastsIt) {
         computelevels(c, level);
         currentclass(c, level);
         EXPECT_EQ((std::array<int, 4>{c.roguelevel, c.fighterlevel, c.wizardlevel, c.backstab}),
-                  (std::array<int, 4>{thief, knight, wizard, backstab})) << level;
+                  (std::array<int, 4>{thief, knight, wizard, backstab}))
+            << level;
         EXPECT_EQ(c.advancingclass, advancing) << level;
         EXPECT_EQ(c.classnoarmor, advancing == Magician) << level;
         EXPECT_EQ(c.fightermax, 5);

@@ -56,8 +56,13 @@ TEST(Store, EveryFileHasItsSizeAndItemsTheirPositions) {
     const auto lines = linesof(files["kxtext.d2"]);
     ASSERT_EQ(lines.size(), 354U);
     EXPECT_THAT(files["kxtext.d2"], testing::StartsWith("Zo\x89\r\n\r\n"));
-    for (const auto& [position, text] : std::map<int, std::string>{
-             {15, "@"}, {16, "Human"}, {77, "-"}, {256, "last"}, {337, "Gypsy"}, {349, "Domain Name"}, {354, "Fifth"}}) {
+    for (const auto& [position, text] : std::map<int, std::string>{{15, "@"},
+                                                                   {16, "Human"},
+                                                                   {77, "-"},
+                                                                   {256, "last"},
+                                                                   {337, "Gypsy"},
+                                                                   {349, "Domain Name"},
+                                                                   {354, "Fifth"}}) {
         EXPECT_EQ(lines[position - 1], text) << position;
     }
 
@@ -81,7 +86,8 @@ TEST(Store, EveryFileHasItsSizeAndItemsTheirPositions) {
     }
 
     std::string flags(1833, '\0');
-    for (const int bydefault : {836, 933, 935, 987, 988, 989, 1040, 1044, 1045, 1047, 1049, 1830}) flags[bydefault - 1] = 1;
+    for (const int bydefault : {836, 933, 935, 987, 988, 989, 1040, 1044, 1045, 1047, 1049, 1830})
+        flags[bydefault - 1] = 1;
     for (const int set : {186, 926, 927, 948, 1252, 1512, 1549, 1739, 1833}) flags[set - 1] = 1;
     EXPECT_EQ(files["kxboolea.d2"], flags);
 
@@ -137,10 +143,13 @@ TEST(Store, ADamagedSetIsReportedByItsFile) {
     };
     for (const std::string& name : handofffilenames(firstset)) {
         EXPECT_EQ(failure(name, [](auto& files, auto& file) { files.erase(file); }), "Runtime error 2 at " + name);
-        EXPECT_EQ(failure(name, [](auto& files, auto& file) { files[file].pop_back(); }), "Runtime error 100 at " + name);
+        EXPECT_EQ(failure(name, [](auto& files, auto& file) { files[file].pop_back(); }),
+                  "Runtime error 100 at " + name);
     }
-    EXPECT_EQ(failure("kxbyte.d1", [](auto& files, auto& file) { files[file][852] = 67; }), "Runtime error 201 at kxbyte.d1");
-    EXPECT_EQ(failure("kxboolea.d1", [](auto& files, auto& file) { files[file][0] = 2; }), "Runtime error 201 at kxboolea.d1");
+    EXPECT_EQ(failure("kxbyte.d1", [](auto& files, auto& file) { files[file][852] = 67; }),
+              "Runtime error 201 at kxbyte.d1");
+    EXPECT_EQ(failure("kxboolea.d1", [](auto& files, auto& file) { files[file][0] = 2; }),
+              "Runtime error 201 at kxboolea.d1");
     EXPECT_EQ(failure("kxtext.d1", [](auto& files, auto& file) { std::erase(files[file], '\r'); }), "");
 }
 

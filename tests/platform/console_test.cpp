@@ -5,7 +5,8 @@ namespace {
 
 TEST(CodePage, TypedTextIsMappedAndShownAgain) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Zoë", "Zo\x89"}, {"½ ║", "\xAB \xBA"}, {"a€😀b", "a??b"}, {"a\t\x1B\x7F\r", "a"}, {"\xC3x\xFF\xC0\x8A", "?x??"},
+        {"Zoë", "Zo\x89"},      {"½ ║", "\xAB \xBA"},          {"a€😀b", "a??b"},
+        {"a\t\x1B\x7F\r", "a"}, {"\xC3x\xFF\xC0\x8A", "?x??"},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(fromutf8(typed), kept) << typed;
     EXPECT_EQ(toutf8("Zo\x89 \xAB\x19\x1B"), "Zoë ½↓←");

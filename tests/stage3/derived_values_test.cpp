@@ -8,10 +8,8 @@ namespace {
 
 TEST(DerivedValues, DamageAndLoadFollowTheHalvesOfStrength) {
     const std::tuple<int, int, std::string, double> cases[] = {
-        {5, 0, "-1 (penalty) with hand-held weapons", 0.7},
-        {15, 0, "None", 1.5},
-        {18, 50, "+3 when using a hand-held weapon", 4},
-        {18, 76, "+4 when using a hand-held weapon", 4.52},
+        {5, 0, "-1 (penalty) with hand-held weapons", 0.7}, {15, 0, "None", 1.5},
+        {18, 50, "+3 when using a hand-held weapon", 4},    {18, 76, "+4 when using a hand-held weapon", 4.52},
         {25, 0, "+13 when using a hand-held weapon", 15},
     };
     for (const auto& [score, percentile, damage, factor] : cases) {

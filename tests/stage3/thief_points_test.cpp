@@ -24,7 +24,8 @@ TEST(ThiefPoints, AreCappedAt95AndABadAmountCostsAPause) {
               " 1.   Pick Pockets:     15%\n 2.   Find Traps:        5%\n 3.   Remove Traps:      5%\n"
               " 4.   Climb Walls:      60%\n60 bonus points to distribute... \n\n\n"
               "Which ability will you raise? (1-4): \n");
-    EXPECT_EQ(ThiefSkills(c), (ThiefSkills{.pickpockets = 40, .findtraps = 5, .removetraps = 5, .detectnoise = 15, .climbwalls = 95}));
+    EXPECT_EQ(ThiefSkills(c),
+              (ThiefSkills{.pickpockets = 40, .findtraps = 5, .removetraps = 5, .detectnoise = 15, .climbwalls = 95}));
     EXPECT_EQ(rig.clock.paused.count(), 10'000);
 }
 
