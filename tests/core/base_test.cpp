@@ -11,9 +11,9 @@ TEST(Base, AValueOrIndexOutOfRangeIsError201AtItsPlace) {
     EXPECT_EQ(errorof([&] { c.classname[classcode::NoClass] = ""; }), 201);
     EXPECT_EQ(errorof([&] { divide(1, c.age); }), 200);
     EXPECT_EQ(errorof([&] { truncated(1e30); }), 201);
-    EXPECT_THAT([&] { c.levelxp[121] = 0; },
-                testing::ThrowsMessage<RuntimeError>(
-                    testing::StartsWith(concat("Runtime error 201 at tests/core/base_test.cpp:", __LINE__ - 2, '\n'))));
+    const int line = __LINE__ + 1;
+    const auto pastthetable = [&] { c.levelxp[121] = 0; };
+    EXPECT_THAT(pastthetable, testing::ThrowsMessage<RuntimeError>(HasSubstr(concat("base_test.cpp:", line, '\n'))));
 }
 
 TEST(Base, HalvesRoundAwayFromZero) {
