@@ -1,0 +1,98 @@
+#include "core/screens/summary.h"
+
+#include "core/rules/weapons.h"
+#include "core/screens/displays.h"
+#include "core/screens/skills.h"
+
+namespace stargen {
+namespace {
+
+constexpr int mostlanguages = 5;
+constexpr int mostweapons = 10;
+constexpr int mostinstruments = 3;
+
+void wrappast(Screen& screen, int column, int indent) {
+    if (screen.column() <= column) return;
+    screen.line();
+    screen.write(repeated(" ", indent));
+}
+
+// Without an age the line stays open.
+void showbody(const Character& c, Screen& screen) {
+    screen.write("Hit Points:   ", padded(c.hitpoints[c.level]), "  ");
+    screen.write("   Height: ", c.height / 12, '\'', padded(c.height % 12), "\"   ");
+    screen.write("Weight: ", c.isincorporeal ? "Incorporeal" : concat(c.weight), "   ");
+    if (c.age > 0) screen.line("  Age: ", c.age);
+}
+
+void showfamiliar(const Character& c, Screen& screen) {
+    screen.write("Familiar: A ", c.familiaranimal);
+    if (!c.familiarname.empty()) screen.write(" named ", c.familiarname);
+    if (c.familiarhastalent) screen.write(" (", c.wildcattalent, "; ", c.wildcatdefense, ')');
+    screen.line();
+}
+
+void showlanguages(const Character& c, Screen& screen) {
+    screen.write("Languages:    ");
+    if (c.langnum > mostlanguages) return screen.line("Lots");
+    for (int k = 1; k <= c.langnum; ++k) {
+        const profcode kind = k <= c.langnum - c.modlan ? profcode::AncientLanguage : profcode::ModernLanguage;
+        screen.write(c.profspecific[k]);
+        if (c.profrating[k] > 0) screen.write(" [", c.profrating[k] + c.profmod[kind], ']');
+        screen.write("; ");
+        wrappast(screen, 65, 4);
+    }
+    screen.line();
+}
+
+bool isdesignated(const Character& c, weaponcode weapon) {
+    return c.weaponspecialized[weapon] ||
+           oneof(weapon, {c.wpnofchoice, c.wpnofexpertise, c.sharpshooterwpn, c.gladiatorwpn});
+}
+
+void showweapons(const Character& c, Screen& screen) {
+    const std::vector<weaponcode> held = proficientweapons(c);
+    screen.write("Weapons:  ");
+    for (const weaponcode weapon : held) {
+        if (std::ssize(held) > mostweapons && !isdesignated(c, weapon)) continue;
+        wrappast(screen, 59, 11);
+        screen.write(weaponname(weapon), weapontags(c, weapon), c.weaponracebonus[weapon] ? " (race bonus)" : "",
+                     c.weaponclassbonus[weapon] ? " (class bonus)" : "", "; ");
+    }
+    screen.line(std::ssize(held) >= mostweapons ? "Etc." : "");
+}
+
+void showinstruments(const Character& c, Screen& screen) {
+    screen.write("Instruments:  ");
+    if (c.instruments > mostinstruments) return screen.line("Lots");
+    for (int k = c.langnum + 1; k <= c.langnum + c.instruments; ++k) {
+        screen.write(c.profspecific[k], " [", c.profrating[k], "]; ");
+    }
+    screen.line();
+}
+
+void showappearance(const Character& c, Screen& screen) {
+    screen.line("This character ", c.appearance1);
+    for (const std::string_view text : {c.appearance2.view(), c.appearance3.view(), c.appearance4.view()}) {
+        if (!text.empty()) screen.line(text);
+    }
+}
+
+}  // namespace
+
+void showsummary(const Character& c, Screen& screen) {
+    screen.clear();
+    showheader(c, screen);
+    showabilities(c, screen);
+    showbody(c, screen);
+    if (c.haswildtalent) screen.line("Wild talent: ", c.wildtalentname, "; ");
+    if (c.hasfamiliar) showfamiliar(c, screen);
+    if (!c.profspecific[1].empty()) showlanguages(c, screen);
+    showweapons(c, screen);
+    if (c.instruments > 0 && !c.profspecific[c.langnum + 1].empty()) showinstruments(c, screen);
+    showotherskills(c, screen);
+    showhiproficiencies(c, screen);
+    if (!c.appearance1.empty() && c.appearance1 != "has ") showappearance(c, screen);
+}
+
+}  // namespace stargen
