@@ -1,0 +1,91 @@
+#include "stage2/specials/reviews.h"
+
+#include "core/rules/spheres.h"
+#include "tests/support/characters.h"
+#include "tests/support/rig.h"
+
+namespace stargen::test {
+namespace {
+
+using namespace stage2;
+using enum classcode;
+using enum specialcode;
+using testing::ElementsAre;
+
+// What a review lists above its empty line and its question.
+std::vector<std::string> listed(Character c, const Purchase& purchase = {}) {
+    Rig rig{"Y"};
+    showabilitiesbought(c, rig.ask, purchase);
+    std::vector<std::string> rows = rig.screens[0].rows;
+    rows.resize(rows.size() - 2);
+    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+    return rows;
+}
+
+TEST(Reviews, OnlyNoRejectsThePicks) {
+    const struct {
+        std::string answer;
+        bool accepted, goback;
+    } cases[] = {{"y", true, false}, {"N", false, false}, {"x", true, true}};
+    for (const auto& [answer, accepted, goback] : cases) {
+        Character c = makedualclass({{Fighter, 3}, {Thief, 30}});
+        Purchase purchase{.classslot = 2};
+        pickspecial(c, purchase, Backstab);
+        pickhandicap(c, purchase, handicapcode::LearningPenalty25);
+        Rig rig{"maybe", answer};
+        EXPECT_EQ(showabilitiesbought(c, rig.ask, purchase), accepted);
+        EXPECT_EQ(rig.ask.goback, goback);
+        EXPECT_EQ(c.specialslot[number(Backstab)], accepted ? 2 : 0);
+        EXPECT_EQ(c.handicapslot[handicapcode::LearningPenalty25], accepted ? 2 : 0);
+    }
+}
+
+TEST(Reviews, ListRacialAbilitiesWithoutSpellAccess) {
+    Character c = makecharacter(racecode::Kender, Cleric);
+    c.stouthalfling = c.raceslingbonus = c.racedefensebonus = c.racialsaves = true;
+    c.infravision = 90;
+    EXPECT_THAT(listed(c, {.as = Bought::WithRace}),
+                ElementsAre("Stout Halfling", "Defensive Bonus (as gnome)", "Infravision 90 feet",
+                            "Racial Saving Throw Bonuses", "Hoopak Bonus"));
+}
+
+TEST(Reviews, ListClassAbilitiesAfterSpheresAndSchools) {
+    Character c = makecharacter(racecode::Human, ClericMagician, {Cleric, Magician});
+    c.classracialsaves = c.specialenemy = c.classknowledgebonus = c.noshield = c.learnpenalty25 = true;
+    c.songschool = c.alchemyschool = true;
+    c.savebonus = 2;
+    EXPECT_THAT(listed(c), ElementsAre("Priest Spheres:", "    None.  Is this really what you want?", "", "Schools:",
+                                       " Alchemy; Song;", "Specialist Saving Throw Bonus + 2", "Knowledge Bonus",
+                                       "Special Enemy (as Ranger)", "Learning Penalty -25%", "No Shield"));
+}
+
+TEST(Reviews, ListADualClassCareerPhaseByPhase) {
+    Character c = makedualclass({{Cleric, 3}, {Fighter, 5}, {Thief, 30}});
+    for (const spherecode sphere : codesfrom<spherecode::All, spherecode::Air>) {
+        c.*sphereflags[sphere].priest = true;
+        c.*sphereflags[sphere].priestmajor = sphere != spherecode::Air;
+    }
+    Purchase first{.classslot = 1}, second{.classslot = 2};
+    pickspecial(c, first, TurnUndead);
+    pickhandicap(c, first, handicapcode::WeaponlessPriest);
+    confirmpicks(c, first);
+    pickspecial(c, second, LeadTroops);
+    EXPECT_THAT(listed(c, second),
+                ElementsAre("As Cleric", "  Priest Spheres:", "    All; Animals; Astral; Charm; Combat; Creation; Divination;",
+                            "      Elemental -- All Four; Elemental -- Air (minor);", "  Turn Undead",
+                            "  Weaponless Priest", "As Fighter", "  Lead Troops"));
+}
+
+TEST(Reviews, ListTraitsAndWhatIsLeftToTheReferee) {
+    Character c = makecharacter(racecode::Human, Fighter);
+    c.lasttraitflag = c.traitflag[traitcode::Lucky] = c.haswildtalent = true;
+    c.priestadv = 7;
+    Rig rig{"n"};
+    EXPECT_FALSE(showtraits(c, rig.ask));
+    EXPECT_THAT(rig.transcript(), HasSubstr("\n\n-- Traits --\nLucky\nPrecise Memory\n\n"
+                                            "Other... Work the details out with your referee: \n"
+                                            "7 worth of additional priestly advantages.\n\nTraits okay? (Y/N) "));
+}
+
+}  // namespace
+}  // namespace stargen::test
