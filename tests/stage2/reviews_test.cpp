@@ -70,10 +70,10 @@ TEST(Reviews, ListADualClassCareerPhaseByPhase) {
     pickhandicap(c, first, handicapcode::WeaponlessPriest);
     confirmpicks(c, first);
     pickspecial(c, second, LeadTroops);
-    EXPECT_THAT(listed(c, second),
-                ElementsAre("As Cleric", "  Priest Spheres:", "    All; Animals; Astral; Charm; Combat; Creation; Divination;",
-                            "      Elemental -- All Four; Elemental -- Air (minor);", "  Turn Undead",
-                            "  Weaponless Priest", "As Fighter", "  Lead Troops"));
+    EXPECT_THAT(listed(c, second), ElementsAre("As Cleric", "  Priest Spheres:",
+                                               "    All; Animals; Astral; Charm; Combat; Creation; Divination;",
+                                               "      Elemental -- All Four; Elemental -- Air (minor);",
+                                               "  Turn Undead", "  Weaponless Priest", "As Fighter", "  Lead Troops"));
 }
 
 TEST(Reviews, ListTraitsAndWhatIsLeftToTheReferee) {

@@ -15,6 +15,7 @@ using enum specialcode;
 Character inclassphase(classcode charclass, int points) {
     Character c = makecharacter(Human, charclass);
     c.race = NoRace;
+    c.isavenger = charclass == Avenger;
     c.charpoints = points;
     return c;
 }
@@ -126,12 +127,12 @@ TEST(SpecialsChooser, AFullMenuHasThreeColumnsAndEndsWithTheLastOffer) {
 TEST(SpecialsChooser, SellsFromAnAlphabeticalMenuAndBarsRivals) {
     Character c = inclassphase(Fighter, 15);
     c.racecopy = Elf;
-    Rig rig{"x", "5", "4", "5", "3", "15"};
+    Rig rig{"x", "17", "4", "5", "3"};
     Purchase purchase;
     buyspecials(c, rig.ask, purchase);
 
     expectfile("stage2/expected/fighter_specials.txt", rig.screens[0].text());
-    EXPECT_THAT(rig.screens[2].text(), Not(HasSubstr("Followers")));
+    EXPECT_THAT(rig.screens[3].text(), Not(HasSubstr("Followers")));
     EXPECT_EQ(rig.screens.size(), 5U) << "the screen ends with the last point";
     EXPECT_EQ(c.charpoints, 0);
     EXPECT_EQ(purchase.picks.specials, (SpecialSet{FollowersLevel10, FighterHitDie12}));
