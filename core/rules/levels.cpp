@@ -81,13 +81,58 @@ void advance(Character& c, levelgroup group, auto reached) {
     }
 }
 
-const ExperienceTable& experiencetable(const Character& c, levelgroup group) {
+struct ClassGroups {
+    ClassSet classes;
+    std::array<levelgroup, 3> groups;
+};
+
+constexpr levelgroup warrior = levelgroup::Warrior, priest = levelgroup::Priest, wizard = levelgroup::Wizard,
+                     rogue = levelgroup::Rogue, psionic = levelgroup::Psionicist;
+
+// The combinations, and the single classes that `phasegroup` does not know.
+constexpr ClassGroups othergroups[] = {
+    {{DualClass, HumanoidShaman, ShamanWitchdoctor, Witchdoctor, Undead, Avenger}, {warrior}},
+    {{FighterThief, RangerThief, FighterBard, RangerBard}, {warrior, rogue}},
+    {{FighterCleric, RangerCleric}, {warrior, priest}},
+    {{FighterMagician, FighterIllusionist, RangerMagician, FighterRunecaster}, {warrior, wizard}},
+    {{FighterPsionicist, RangerPsionicist}, {warrior, psionic}},
+    {{ClericMagician, ClericIllusionist}, {priest, wizard}},
+    {{ClericThief, ClericBard}, {priest, rogue}},
+    {{ClericPsionicist}, {priest, psionic}},
+    {{MagicianThief, IllusionistThief, MagicianBard}, {wizard, rogue}},
+    {{MagicianPsionicist}, {wizard, psionic}},
+    {{ThiefBard}, {rogue, rogue}},
+    {{ThiefPsionicist, BardPsionicist}, {rogue, psionic}},
+    {{PsionicistBard}, {psionic, rogue}},
+    {{FighterClericMagician}, {warrior, priest, wizard}},
+    {{FighterMagicianThief}, {warrior, wizard, rogue}},
+    {{FighterClericThief}, {warrior, priest, rogue}},
+    {{FighterMagicianPsionicist}, {warrior, wizard, psionic}},
+    {{FighterThiefPsionicist}, {warrior, rogue, psionic}},
+    {{FighterClericPsionicist}, {warrior, priest, psionic}},
+    {{ClericMagicianPsionicist}, {priest, wizard, psionic}},
+    {{ClericThiefPsionicist}, {priest, rogue, psionic}},
+    {{MagicianThiefPsionicist}, {wizard, rogue, psionic}},
+};
+
+const ExperienceTable* temporaltable(const Character& c) {
+    switch (c.chronokind) {
+        case chronocode::StandardChronomancer: return &chronomancerxp;
+        case chronocode::TemporalChampion: return &temporalchampionxp;
+        case chronocode::TemporalRaider: return &temporalraiderxp;
+        default: return nullptr;
+    }
+}
+
+const ExperienceTable& experiencetable(const Character& c, levelgroup group, classcode phaseclass) {
+    const bool slower = phaseclass == NoClass ? c.isranger || oneof(c.charclass, {Paladin, Avenger})
+                                                : oneof(phaseclass, {Paladin, Ranger});
     switch (group) {
-        case levelgroup::Warrior: return c.isranger || oneof(c.charclass, {Paladin, Avenger}) ? paladinxp : fighterxp;
-        case levelgroup::Priest: return c.charclass == Druid ? druidxp : clericxp;
-        case levelgroup::Wizard: return wizardxp;
-        case levelgroup::Rogue: return roguexp;
-        case levelgroup::Psionicist: break;
+        case warrior: return slower ? paladinxp : fighterxp;
+        case priest: return c.charclass == Druid ? druidxp : clericxp;
+        case wizard: return wizardxp;
+        case rogue: return roguexp;
+        case psionic: break;
     }
     return psionicistxp;
 }
@@ -149,6 +194,23 @@ levelgroup phasegroup(classcode phaseclass) {
     return phaseclass == Psionicist ? levelgroup::Psionicist : levelgroup::Wizard;
 }
 
+std::vector<levelgroup> classgroups(classcode charclass) {
+    for (const ClassGroups& row : othergroups) {
+        if (row.classes.has(charclass)) return {row.groups.begin(), std::ranges::find(row.groups, levelgroup{})};
+    }
+    return {phasegroup(charclass)};
+}
+
+bool belongsto(const Character& c, levelgroup group) {
+    return c.*groupfields[group].member || (group == wizard && c.charclass == Tinker);
+}
+
+int experiencefor(const Character& c, levelgroup group, int level, classcode phaseclass) {
+    if (group == wizard && temporaltable(c)) return (*temporaltable(c))[level];
+    const long long percent = c.*groupfields[group].xppercent;
+    return LongInt{experiencetable(c, group, phaseclass)[level] * percent / 100};
+}
+
 void computelevels(Character& c, int row) {
     if (c.charclass == NonAdventurer) {
         for (const GroupFields& fields : groupfields) c.*fields.level = 1;
@@ -157,14 +219,10 @@ void computelevels(Character& c, int row) {
     if (isdualclassed(c)) return duallevelsplit(c, row);
 
     // The table of a chronomancer, champion or raider has one row for each level.
-    const bool rowislevel = oneof(
-        c.chronokind, {chronocode::StandardChronomancer, chronocode::TemporalChampion, chronocode::TemporalRaider});
     for (const levelgroup group : every<levelgroup>) {
-        const ExperienceTable& table = experiencetable(c, group);
-        const long long percent = c.*groupfields[group].xppercent;
         advance(c, group, [&](int level) {
-            if (group == levelgroup::Wizard && rowislevel) return level <= row;
-            return c.levelxp[row] >= table[level] * percent / 100;
+            if (group == wizard && temporaltable(c)) return level <= row;
+            return c.levelxp[row] >= experiencefor(c, group, level);
         });
     }
 }

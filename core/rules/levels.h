@@ -38,6 +38,14 @@ std::vector<ClassPhase> classphases(const Character& c);
 bool hasphase(const Character& c, const ClassSet& classes);
 // The group in which the class of a dual-class phase advances.
 levelgroup phasegroup(classcode phaseclass);
+// The group of a single class, or those of a combination in the order of its name.
+std::vector<levelgroup> classgroups(classcode charclass);
+// By the class flags; a Tinker has none, but advances as a wizard.
+bool belongsto(const Character& c, levelgroup group);
+
+// The experience that a level of a group needs, less the reward for high prime requisites. A dual-class character
+// names the class of the phase.
+int experiencefor(const Character& c, levelgroup group, int level, classcode phaseclass = classcode::NoClass);
 
 // Sets the five group levels for one row of the level table. A single-class or multi-class character gets a level
 // in every group, its own or not. For a dual-class character the row is the character level, and the five maxima and
