@@ -18,7 +18,7 @@ struct Offer {
 
 constexpr Offer offers[] = {
     {castercode::Paladin, WHEN(c.ispaladin && !c.palspellsmuchsooner), {9, 11, 13, 15}},
-    {castercode::Paladin, WHEN(c.ispaladin && c.palspellsmuchsooner), {4, 8, 11, 15}},
+    {castercode::Paladin, WHEN(c.ispaladin&& c.palspellsmuchsooner), {4, 8, 11, 15}},
     {castercode::Ranger, WHEN(c.isranger), {8, 10, 12}},
     {castercode::Cleric, WHEN(c.ispriest), {1, 3, 5, 7, 9, 11, 14}},
     {castercode::Magician,

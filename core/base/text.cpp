@@ -18,6 +18,11 @@ std::string joined(std::initializer_list<Piece> pieces) {
 
 std::string padded(int value) { return concat(padstring(value), value); }
 
+std::string rightaligned(const Piece& piece, int width) {
+    const std::string text = joined({piece});
+    return repeated(" ", width - static_cast<int>(text.size())) + text;
+}
+
 std::string repeated(std::string_view text, int count) {
     std::string result;
     for (int i = 0; i < count; ++i) result += text;

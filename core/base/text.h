@@ -83,6 +83,9 @@ constexpr std::string_view padstring(int value) { return between(value, 0, 9) ? 
 // The number with its `padstring` in front.
 std::string padded(int value);
 
+// The piece with as many blanks in front as it takes to fill the width.
+std::string rightaligned(const Piece& piece, int width);
+
 // The text repeated; nothing for a count below 1.
 std::string repeated(std::string_view text, int count);
 

@@ -19,7 +19,7 @@ constexpr Band<int> fitnesshp[] = {{3, -2}, {6, -1}, {14, 0}, {15, 1}, {25, 2}};
 constexpr Band<int> lowestroll[] = {{19, 1}, {20, 2}, {22, 3}, {25, 4}};
 
 constexpr std::pair<RaceSet, int> racialhitpoints[] = {
-    {{Firbolg}, 13}, {{Alaghi}, 9},  {{Minotaur, Voadkyn}, 6}, {{Verbeeg, Wemic}, 5}, {{Centaur, Giff, Ogre}, 4},
+    {{Firbolg}, 13}, {{Alaghi}, 9},       {{Minotaur, Voadkyn}, 6}, {{Verbeeg, Wemic}, 5}, {{Centaur, Giff, Ogre}, 4},
     {{Bugbear}, 3},  {{Flind, Gnoll}, 2},
 };
 

@@ -45,7 +45,10 @@ int standardthac0(levelgroup group, int level) {
 int ownthac0(const Character& c, levelgroup group) {
     const auto as = [&](levelgroup other) { return standardthac0(other, levelin(c, group)); };
     if (group == Priest) {
-        return as(c.priestfightsmage ? Wizard : c.priestfightsrogue ? Rogue : c.priestfightsaswarrior ? Warrior : Priest);
+        return as(c.priestfightsmage        ? Wizard
+                  : c.priestfightsrogue     ? Rogue
+                  : c.priestfightsaswarrior ? Warrior
+                                            : Priest);
     }
     int best = as(group);
     const auto improve = [&](bool bought, levelgroup other) { best = bought ? std::min(best, as(other)) : best; };
@@ -133,7 +136,8 @@ void duallevels(Character& c) {
         for (int level = 1; level <= phase.levels; ++level) {
             currentclass(c, c.levelchoices);
             if (c.advancingclass == classcode::NoClass) {
-                for (const levelgroup any : {Warrior, Priest, Rogue, Psionicist, Wizard}) thac0 = retrained(c, any, thac0);
+                for (const levelgroup any : {Warrior, Priest, Rogue, Psionicist, Wizard})
+                    thac0 = retrained(c, any, thac0);
             }
             c.*groupfields[group].level = level;
             thac0 = advanced(c, group, thac0);

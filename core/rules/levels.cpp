@@ -126,7 +126,7 @@ const ExperienceTable* temporaltable(const Character& c) {
 
 const ExperienceTable& experiencetable(const Character& c, levelgroup group, classcode phaseclass) {
     const bool slower = phaseclass == NoClass ? c.isranger || oneof(c.charclass, {Paladin, Avenger})
-                                                : oneof(phaseclass, {Paladin, Ranger});
+                                              : oneof(phaseclass, {Paladin, Ranger});
     switch (group) {
         case warrior: return slower ? paladinxp : fighterxp;
         case priest: return c.charclass == Druid ? druidxp : clericxp;

@@ -14,7 +14,10 @@ constexpr PowerEntry clairsentiencesciences[] = {
     {.text = "Object Reading (7;12/6)"},
     {.text = "Precognition (8;18/10)"},
     {.text = "Sensitivity to Psychic Impressions (8;5/3)"},
-    {.text = "Cosmic Awareness [WW] (7;12/6)", .needs = {"Clairaudience", "Clairvoyance", "Detection"}, .level = 10, .primaryonly = true},
+    {.text = "Cosmic Awareness [WW] (7;12/6)",
+     .needs = {"Clairaudience", "Clairvoyance", "Detection"},
+     .level = 10,
+     .primaryonly = true},
     {.text = "Detection [WW] (9;8/3)"},
     {.text = "Spirit Lore [WW] (7;13/5)", .needs = {"Spirit Sense"}},
     {.text = "True Sight [WW] (8;10/4)", .needs = {"Danger Sense"}},
@@ -61,7 +64,9 @@ constexpr PowerEntry psychoportationsciences[] = {
     {.text = "Summon Planar Creature (6;40/20 or 80/40)", .needs = {"Teleport"}},
     {.text = "Teleport (9;10+/5+)"},
     {.text = "Teleport Other (8;10+/5+)", .needs = {"Teleport"}},
-    {.text = "Planar Transportation [WW] (8;varies)", .needs = {"Teleport", "Summon Planar Creature", "Summon Planar Energies"}, .primaryonly = true},
+    {.text = "Planar Transportation [WW] (8;varies)",
+     .needs = {"Teleport", "Summon Planar Creature", "Summon Planar Energies"},
+     .primaryonly = true},
     {.text = "Summon Planar Energies [WW] (8;30/10)", .needs = {"Summon Planar Creature"}},
     {.text = "Time Travel [WW] (varies;30+/hour/15+)"},
     {.text = "Wormhole [WW] (7;12+/6+)", .needs = {"Dimensional Door"}},
@@ -245,7 +250,9 @@ constexpr PowerEntry telepathydevotions[] = {
     {.text = "DROPPED Id Insinuation (;/)", .withdrawn = true},
     {.text = "Identity Penetration (8;6/3)"},
     {.text = "Incarnation Awareness (7;12/5)"},
-    {.text = "Inflict Pain (5;3+/2+)", .needs = {"Mindlink"}, .alignments = evilalignments | AlignmentSet{aligncode::ChaoticNeutral}},
+    {.text = "Inflict Pain (5;3+/2+)",
+     .needs = {"Mindlink"},
+     .alignments = evilalignments | AlignmentSet{aligncode::ChaoticNeutral}},
     {.text = "Invincible Foes (8;6/2)", .needs = {"Mindlink"}},
     {.text = "Invisibility (6;3+/2+)", .needs = {"Mindlink"}},
     {.text = "Life Detection (7;3/1)"},
@@ -284,13 +291,18 @@ constexpr PowerEntry telepathydevotions[] = {
     {.text = "Hivemind [DK] (9;2/1)"},
     {.text = "Psionic Residue (8;15/5)"},
     {.text = "Psionic Vampirism (8;varies)", .needs = {"Psychic Drain"}, .level = 6},
-    {.text = "Psychic Blade (6;5+/2+)", .needs = {"Body Weaponry"}, .level = 6, .attackmode = attackmodecode::MindThrust},
+    {.text = "Psychic Blade (6;5+/2+)",
+     .needs = {"Body Weaponry"},
+     .level = 6,
+     .attackmode = attackmodecode::MindThrust},
     {.text = "[Research Telepathy] ( ? )"},
 };
 
 using Catalogue = ByCode<disciplinecode, std::span<const PowerEntry>>;
-constexpr Catalogue sciencenames{clairsentiencesciences, psychokinesissciences, psychometabolismsciences, psychoportationsciences, telepathysciences};
-constexpr Catalogue devotionnames{clairsentiencedevotions, psychokinesisdevotions, psychometabolismdevotions, psychoportationdevotions, telepathydevotions};
+constexpr Catalogue sciencenames{clairsentiencesciences, psychokinesissciences, psychometabolismsciences,
+                                 psychoportationsciences, telepathysciences};
+constexpr Catalogue devotionnames{clairsentiencedevotions, psychokinesisdevotions, psychometabolismdevotions,
+                                  psychoportationdevotions, telepathydevotions};
 
 std::span<const PowerEntry> listof(PowerKind kind, disciplinecode discipline) {
     return (kind == PowerKind::Science ? sciencenames : devotionnames)[discipline];

@@ -37,7 +37,9 @@ Might unsplit(const Character& c, bool bonus) {
     return strength.score == 17 ? Might{18, 1} : stronger(strength);
 }
 
-std::string textof(Might might) { return concat(might.score, might.score == 18 ? percentiletext(might.percentile) : ""); }
+std::string textof(Might might) {
+    return concat(might.score, might.score == 18 ? percentiletext(might.percentile) : "");
+}
 
 }  // namespace
 

@@ -76,7 +76,9 @@ Halves moved(const Character& c, const Ability& ability, int points) {
     return {std::clamp(halves.first, 1, highestscore), std::clamp(halves.second, 1, highestscore)};
 }
 
-bool possible(Halves halves) { return between(halves.first, 1, highestscore) && between(halves.second, 1, highestscore); }
+bool possible(Halves halves) {
+    return between(halves.first, 1, highestscore) && between(halves.second, 1, highestscore);
+}
 
 bool isstrength(const Ability& ability) { return ability.first.code == Muscle; }
 bool keepstoceilings(const Character& c) { return c.dicemethod == dicecode::TypedFree || !c.aboveracialmax; }

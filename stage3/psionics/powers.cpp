@@ -49,7 +49,8 @@ bool PowerChooser::qualifies(const Power& power, int level) const {
     if (level < entry.level || !entry.alignments.has(c_.alignment)) return false;
     if (entry.primaryonly && power.discipline != primaryof(c_)) return false;
     if (entry.attackmode != attackmodecode::NoAttackMode && !knowsattack(c_, entry.attackmode, level)) return false;
-    return std::ranges::all_of(entry.needs, [&](std::string_view name) { return name.empty() || held_.contains(name); });
+    return std::ranges::all_of(entry.needs,
+                               [&](std::string_view name) { return name.empty() || held_.contains(name); });
 }
 
 Menu<Power> PowerChooser::buildmenu(PowerKind kind, int level) const {

@@ -149,7 +149,8 @@ void psionicpowers(const Character& c, Writer& sheet) {
     constexpr ByCode<disciplinecode, std::string_view> labels{
         "  Clairsentience:   ", "  Psychokinesis:    ", "  Psychometabolism: ", "  Psychoportation:  ",
         "  Telepathy:        "};
-    sheet.line("Here are the ", c.psiassignall ? "career" : "current", " psionic abilities for ", c.charactername, "...");
+    sheet.line("Here are the ", c.psiassignall ? "career" : "current", " psionic abilities for ", c.charactername,
+               "...");
     sheet.line();
     mentalac(c, sheet);
     sheet.line();

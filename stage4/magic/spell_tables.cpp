@@ -22,7 +22,9 @@ struct TableRule {
     Condition when;
 };
 
-bool advancesin(const Character& c, levelgroup group) { return std::ranges::count(classgroups(c.charclass), group) > 0; }
+bool advancesin(const Character& c, levelgroup group) {
+    return std::ranges::count(classgroups(c.charclass), group) > 0;
+}
 
 constexpr TableRule classtables[] = {
     {castercode::Cleric, WHEN(advancesin(c, levelgroup::Priest))},
@@ -85,7 +87,8 @@ void spellrow(const Character& c, Writer& sheet, castercode caster, int level) {
     sheet.write("      Level ", level, ':', padstring(level));
     for (int spelllevel = 1; spelllevel <= highestspelllevel(c, caster, level); ++spelllevel) {
         const int spells = spellsperday(c, caster, level, spelllevel);
-        sheet.write(padstring(spells), withheld(c, caster, spelllevel) ? concat("0(", spells, ')') : concat(spells, ' '));
+        sheet.write(padstring(spells),
+                    withheld(c, caster, spelllevel) ? concat("0(", spells, ')') : concat(spells, ' '));
     }
     sheet.line();
 }
