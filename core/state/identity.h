@@ -29,6 +29,7 @@ struct Identity {
     bool elfkin{}, dwarfkin{}, gnomekin{}, halflingkin{}, bakalikin{};
     elementcode elementkind{};
     animalcode racemenugroup{};
+    Array<Text<42>, 1, 4> personalitylines;  // what the traits are made from; not handed off
     Array<Text<70>, 1, 4> traitline;
     bool unicornstatus = true;
 

@@ -5,7 +5,7 @@
 
 namespace stargen::stage3 {
 
-// Lets the user change the finished character's looks and measures.
+// The last chance to change height, weight, age and appearance, asked below the summary on the screen.
 void changedetails(Character& c, Dialogue& ask);
 
 }  // namespace stargen::stage3

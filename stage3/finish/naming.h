@@ -5,7 +5,7 @@
 
 namespace stargen::stage3 {
 
-// Asks for the character's name and title.
+// Asks for the name, the title, the four traits and the familiar's name, and ends "???". An empty name asks no more.
 void namecharacter(Character& c, Dialogue& ask);
 
 }  // namespace stargen::stage3

@@ -4,7 +4,7 @@
 
 #include "core/rules/concerns.h"
 #include "stage4/magic/concern_paragraphs.h"
-#include "MINISTERHEADER"
+#include "stage4/magic/clergy.h"
 
 namespace stargen::stage4 {
 namespace {

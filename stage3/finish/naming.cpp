@@ -1,0 +1,91 @@
+#include "stage3/finish/naming.h"
+
+#include "stage3/finish/personality.h"
+#include "stage3/finish/title_word.h"
+
+namespace stargen::stage3 {
+namespace {
+
+constexpr std::string_view malenames[] = {"Bob", "Bill", "Ed", "Fred", "John", "Joe", "Jim", "Mike", "Steve", "Tom"};
+constexpr std::string_view femalenames[] = {"Susan", "Alice", "Jane", "Karen", "Kathy", "Mary", "Betty", "Joan", "Rose", "Lucy"};
+constexpr std::string_view familiarnames[] = {"Fido", "Rover", "Bowser", "Skippy", "Spike", "Spot", "Killer", "Butch", "Fang", "Fuzzy"};
+
+template <class... Pieces>
+std::string asktext(Dialogue& ask, const Pieces&... prompt) {
+    ask.write(prompt...);
+    return ask.readline();
+}
+
+template <class... Pieces>
+bool agrees(Dialogue& ask, const Pieces&... question) {
+    return ask.confirm([&] { ask.write(question..., "? (Y/N) "); });
+}
+
+void askname(Character& c, Dialogue& ask) {
+    do {
+        c.charactername = asktext(ask, "Name this character: ");
+        if (c.charactername == "?") c.charactername = ask.dice.pick(c.sex == sexcode::Male ? malenames : femalenames);
+    } while (!c.charactername.empty() && !agrees(ask, "  \"", c.charactername, "\" okay"));
+}
+
+// Any answer but yes or no brings another suggestion.
+bool suggesttitle(Character& c, Dialogue& ask) {
+    for (;;) {
+        c.charactertitle = choosetitleword(c, ask.dice);
+        ask.write(c.charactername, " the ", c.charactertitle, "? (Y/N) ");
+        const Reply reply = ask.yesno();
+        if (reply == Reply::Yes || reply == Reply::No) return reply == Reply::Yes;
+    }
+}
+
+void asktitle(Character& c, Dialogue& ask) {
+    for (bool accepted = false; !accepted;) {
+        c.charactertitle = asktext(ask, "Title: ", c.charactername, " the ... ");
+        const bool typed = !c.charactertitle.empty() && c.charactertitle != "?";
+        accepted = typed ? agrees(ask, "  ", c.charactername, " the ", c.charactertitle) : suggesttitle(c, ask);
+    }
+    c.charactertitle = concat(" the ", c.charactertitle);
+}
+
+std::string askowntrait(const Character& c, Dialogue& ask) {
+    const std::string_view lead = c.sex == sexcode::Male ? "He... " : c.sex == sexcode::Female ? "She... " : "";
+    Text<70> typed;
+    while (typed.empty() || typed == "?") typed = asktext(ask, "  Tell something else about ", c.charactername, ": ", lead);
+    std::string sentence = concat(c.charactername, ' ', typed);
+    if (sentence.ends_with('.')) sentence.pop_back();
+    return sentence;
+}
+
+std::string asktrait(const Character& c, Dialogue& ask, std::string_view line) {
+    while (!agrees(ask, traitquestion(c.charactername, line))) {
+        std::string sentence = askowntrait(c, ask);
+        if (agrees(ask, sentence)) return sentence;
+    }
+    return traitsentence(c.charactername, line);
+}
+
+void namefamiliar(Character& c, Dialogue& ask) {
+    for (;;) {
+        c.familiarname = asktext(ask, "Name the ", c.familiaranimal, ": ");
+        if (c.familiarname.empty()) continue;
+        if (c.familiarname == "?") c.familiarname = ask.dice.pick(familiarnames);
+        ask.write("  ", c.familiarname, " the ", c.familiaranimal, " okay? (Y/N) ");
+        if (ask.yesno() == Reply::Yes) return;
+    }
+}
+
+}  // namespace
+
+void namecharacter(Character& c, Dialogue& ask) {
+    ask.line();
+    ask.autoall = false;
+    askname(c, ask);
+    if (c.charactername.empty()) return;
+
+    c.charactertitle = "";
+    if (c.usetitle) asktitle(c, ask);
+    for (int k = 1; c.usetraits && k <= c.traitline.size(); ++k) c.traitline[k] = asktrait(c, ask, c.personalitylines[k]);
+    if (c.hasfamiliar) namefamiliar(c, ask);
+}
+
+}  // namespace stargen::stage3
