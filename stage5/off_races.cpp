@@ -99,9 +99,6 @@ constexpr ByCode<elementcode, GenasiElement> genasielements{
     {"Water", "Create Water", "  They breate water as easily as air."},
 };
 
-constexpr ByCode<animalcode, std::string_view> animalnames{
-    "Cat", "Crab", "Crane", "Dog", "Duck", "Fox", "Goldfish", "Monkey", "Rabbit", "Raccoon", "Rat", "Sparrow"};
-
 bool bites(animalcode animal) {
     using enum animalcode;
     return oneof(animal, {Crab, Crane, Dog, Duck, Monkey, Raccoon, Rat});

@@ -6,9 +6,12 @@ namespace {
 // The first line follows a name, and has less room.
 constexpr std::array<std::size_t, appearancelines.size()> linewidth{50, 70, 70, 70};
 
-constexpr Array<std::string_view, 0, hirsute> beards{
-    "and ", "a smooth body and face, and ", "a thin beard, and ", "a fair growth of beard, and ", "a thick beard, and ",
-    "and abundant, "};
+constexpr Array<std::string_view, 0, hirsute> beards{"and ",
+                                                     "a smooth body and face, and ",
+                                                     "a thin beard, and ",
+                                                     "a fair growth of beard, and ",
+                                                     "a thick beard, and ",
+                                                     "and abundant, "};
 
 }  // namespace
 

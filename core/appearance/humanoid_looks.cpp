@@ -34,20 +34,66 @@ void addvariant(Description& d, std::initializer_list<Variant> variants, std::st
 }
 
 void mongrelhead(Description& d) {
-    d.addany({"goat horns, ", "bull horns, ", "a flat head, ", "a pointed head, ", "a round head, ", "a large head, ", "a small head, ", "a squarish head, "});
-    addvariant(d, {{"feathers instead of scalp hair, "}, {blondword(d.palette) + " hair, ", 2}, {"light brown hair, ", 3}, {"brown hair, ", 4}, {"red hair, "}, {"orange hair, "}, {"green hair, "}, {"blue hair, "}, {"purple hair, "}, {"gray hair, "}, {"white hair, "}, {"black hair, ", 3}});
-    d.addany({"rat ears, ", "pig ears, ", "cattle ears, ", "dog ears, ", "cat ears, ", "elf ears, ", "freckles, ", "dozens of warts, "});
-    addvariant(d, {{"cat eyes, "}, {"eyes of different colors, "}, {"red eyes, "}, {"green eyes, "}, {"yellow eyes, "}, {"blue eyes, "}, {"black eyes, "}, {"brown eyes, ", 3}});
-    addvariant(d, {{"a hyena muzzle, "}, {"a pig snout, "}, {"a rat muzzle, "}, {"a dog muzzle, "}, {"cat whiskers, "}, {"peachfuzz, "}, {"scanty fur, "}, {"patches of fur, ", 3}});
+    d.addany({"goat horns, ", "bull horns, ", "a flat head, ", "a pointed head, ", "a round head, ", "a large head, ",
+              "a small head, ", "a squarish head, "});
+    addvariant(d, {{"feathers instead of scalp hair, "},
+                   {blondword(d.palette) + " hair, ", 2},
+                   {"light brown hair, ", 3},
+                   {"brown hair, ", 4},
+                   {"red hair, "},
+                   {"orange hair, "},
+                   {"green hair, "},
+                   {"blue hair, "},
+                   {"purple hair, "},
+                   {"gray hair, "},
+                   {"white hair, "},
+                   {"black hair, ", 3}});
+    d.addany({"rat ears, ", "pig ears, ", "cattle ears, ", "dog ears, ", "cat ears, ", "elf ears, ", "freckles, ",
+              "dozens of warts, "});
+    addvariant(d, {{"cat eyes, "},
+                   {"eyes of different colors, "},
+                   {"red eyes, "},
+                   {"green eyes, "},
+                   {"yellow eyes, "},
+                   {"blue eyes, "},
+                   {"black eyes, "},
+                   {"brown eyes, ", 3}});
+    addvariant(d, {{"a hyena muzzle, "},
+                   {"a pig snout, "},
+                   {"a rat muzzle, "},
+                   {"a dog muzzle, "},
+                   {"cat whiskers, "},
+                   {"peachfuzz, "},
+                   {"scanty fur, "},
+                   {"patches of fur, ", 3}});
     addvariant(d, {{"tusks, "}, {"pointed teeth, "}, {"normal teeth, ", 4}, {"", 4}});
 }
 
 void mongrelbody(Description& d) {
-    addvariant(d, {{"a lion tail, "}, {"a goat tail, "}, {"a snake tail, "}, {"an elephant tail, "}, {"a tiger tail, "}, {"a rat tail, "}, {"a horse tail, "}, {"", 13}});
-    addvariant(d, {{"lizard claws, "}, {"hairy feet, "}, {"hoofed feet, "}, {"a dog paw for a left hand, ", 2}, {"a bear paw for a left hand, ", 2}, {"a crab claw for a left hand, ", 2}, {"hairy, halfling-like feet, ", 2}, {"a snake tongue, "}, {"", 8}});
+    addvariant(d, {{"a lion tail, "},
+                   {"a goat tail, "},
+                   {"a snake tail, "},
+                   {"an elephant tail, "},
+                   {"a tiger tail, "},
+                   {"a rat tail, "},
+                   {"a horse tail, "},
+                   {"", 13}});
+    addvariant(d, {{"lizard claws, "},
+                   {"hairy feet, "},
+                   {"hoofed feet, "},
+                   {"a dog paw for a left hand, ", 2},
+                   {"a bear paw for a left hand, ", 2},
+                   {"a crab claw for a left hand, ", 2},
+                   {"hairy, halfling-like feet, ", 2},
+                   {"a snake tongue, "},
+                   {"", 8}});
     d.add("and ");
     const std::string_view its = hisher[d.c.sex];
-    d.addany({concat("short straight hair over ", its, " entire body."), concat("tiger-striped fur over ", its, " entire body."), concat("long gorilla-like hair over ", its, " entire body."), "frog-like skin.", "scaly, lizard-like skin.", "elephant-like skin.", concat("no long hair anywhere on ", its, " body."), "smooth, spotted skin."});
+    d.addany({concat("short straight hair over ", its, " entire body."),
+              concat("tiger-striped fur over ", its, " entire body."),
+              concat("long gorilla-like hair over ", its, " entire body."), "frog-like skin.",
+              "scaly, lizard-like skin.", "elephant-like skin.", concat("no long hair anywhere on ", its, " body."),
+              "smooth, spotted skin."});
 }
 
 }  // namespace
@@ -108,7 +154,8 @@ void gnolllooks(Description& d) {
 void goblinlooks(Description& d) {
     const bool hobgoblin = d.c.race == racecode::Hobgoblin;
     d.add(concat("a humanoid", hobgoblin ? ", muscular" : "", " body, "));
-    d.addany({redcolor, orangecolor, yellowcolor, "crimson", "maroon"}, concat(hobgoblin ? ", hairy" : "", " skin and "));
+    d.addany({redcolor, orangecolor, yellowcolor, "crimson", "maroon"},
+             concat(hobgoblin ? ", hairy" : "", " skin and "));
     if (hobgoblin) {
         d.addany({"orange-yellow", "greenish-yellow", "yellow", "brownish-yellow"}, " eyes.");
     } else {

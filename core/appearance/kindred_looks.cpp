@@ -7,7 +7,9 @@ namespace {
 
 int usualhairgrowth(const Character& c, Dice& dice) {
     using enum racecode;
-    if (c.coloring == asiatic || oneof(c.race, {Elf, SilvanestiElf, KagonestiElf, ChaasiElf, DaergarDwarf, ZakharDwarf})) return dice.roll(2);
+    if (c.coloring == asiatic ||
+        oneof(c.race, {Elf, SilvanestiElf, KagonestiElf, ChaasiElf, DaergarDwarf, ZakharDwarf}))
+        return dice.roll(2);
     if (oneof(c.race, {QualinestiElf, DargonestiElf, DimernestiElf})) return 1;
     if (oneof(c.race, {HalfOrc, AgharDwarf})) return dice.between(3, hirsute);
     return c.race == Firbolg ? hirsute : dice.roll(hirsute);
@@ -44,7 +46,8 @@ std::string_view elementmark(Description& d, elementcode element, std::string_vi
 void aquaticelflooks(Description& d) {
     pointedears(d);
     gills(d);
-    d.addany({bluecolor, greencolor, "light green", "light blue", "dark blue", "dark green", "indigo", "gray-green"}, " hair, and ");
+    d.addany({bluecolor, greencolor, "light green", "light blue", "dark blue", "dark green", "indigo", "gray-green"},
+             " hair, and ");
     d.add(exoticcolor, " eyes.");
 }
 
@@ -56,10 +59,14 @@ void darkelflooks(Description& d) {
         return;
     }
     d.addany({"dead-", "pitch-", "dull-", "inky-", "glossy-", "shiny-", "jet-", "gleaming-"}, "black skin, ");
-    d.addany({"dull red", "bright red", "crimson", "russet", "maroon", greencolor, browncolor, blackcolor, graycolor, "amber", "rose", bluecolor, purplecolor, "lavender", redcolor, redcolor, redcolor, redcolor, redcolor, redcolor}, " eyes, ");
+    d.addany({"dull red", "bright red", "crimson", "russet", "maroon",  greencolor,  browncolor,
+              blackcolor, graycolor,    "amber",   "rose",   bluecolor, purplecolor, "lavender",
+              redcolor,   redcolor,     redcolor,  redcolor, redcolor,  redcolor},
+             " eyes, ");
     d.addany({blackcolor, whitecolor, purplecolor}, " teeth, ");
     d.addany({"pink", redcolor, purplecolor}, " mucosal surfaces, ");
-    hairandbeard(d, {"dead-white", "bone-white", "pale-white", "pure white", "silvery white", "silver-white", "cream-colored", "glimmery-white", "copper-colored"});
+    hairandbeard(d, {"dead-white", "bone-white", "pale-white", "pure white", "silvery white", "silver-white",
+                     "cream-colored", "glimmery-white", "copper-colored"});
 }
 
 void grayelflooks(Description& d) {
@@ -89,7 +96,8 @@ void halfaquaticlooks(Description& d) {
 void halfdarklooks(Description& d) {
     d.addany({"light", "brownish", "ashen", "dark"}, " gray skin, ");
     d.add(exoticcolor, " eyes, ");
-    hairandbeard(d, {d.palette.any({"bone-", "creamy-", "dead-", "silvery-", "ivory-", "shiny-"}) + "white", blondword});
+    hairandbeard(d,
+                 {d.palette.any({"bone-", "creamy-", "dead-", "silvery-", "ivory-", "shiny-"}) + "white", blondword});
 }
 
 void silvanestilooks(Description& d) {

@@ -39,16 +39,11 @@ constexpr std::pair<RaceSet, Looks> byrace[] = {
 };
 
 constexpr std::pair<Flag, Looks> bysubrace[] = {
-    {&Character::forestgnome, forestgnomelooks},
-    {&Character::darkelf, darkelflooks},
-    {&Character::aquaticelf, aquaticelflooks},
-    {&Character::halfdarkelf, halfdarklooks},
-    {&Character::deepdwarf, graydwarflooks},
-    {&Character::aquatichalfelf, halfaquaticlooks},
-    {&Character::woodelf, woodelflooks},
-    {&Character::grayelf, grayelflooks},
-    {&Character::graydwarf, daergarlooks},
-    {&Character::deepgnome, deepgnomelooks},
+    {&Character::forestgnome, forestgnomelooks}, {&Character::darkelf, darkelflooks},
+    {&Character::aquaticelf, aquaticelflooks},   {&Character::halfdarkelf, halfdarklooks},
+    {&Character::deepdwarf, graydwarflooks},     {&Character::aquatichalfelf, halfaquaticlooks},
+    {&Character::woodelf, woodelflooks},         {&Character::grayelf, grayelflooks},
+    {&Character::graydwarf, daergarlooks},       {&Character::deepgnome, deepgnomelooks},
 };
 
 }  // namespace

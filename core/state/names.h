@@ -117,6 +117,9 @@ inline constexpr ByCode<classcode, std::string_view> builtinclassnames{"Fighter"
                                                                        "Arcanist",
                                                                        "Gypsy"};
 
+inline constexpr ByCode<animalcode, std::string_view> animalnames{
+    "Cat", "Crab", "Crane", "Dog", "Duck", "Fox", "Goldfish", "Monkey", "Rabbit", "Raccoon", "Rat", "Sparrow"};
+
 inline constexpr ByCode<sexcode, std::string_view> sexnames{"Male", "Female", "-"};
 inline constexpr ByCode<sexcode, std::string_view> heshe{"he", "she", "it"};
 inline constexpr ByCode<sexcode, std::string_view> hisher{"his", "her", "its"};

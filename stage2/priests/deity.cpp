@@ -20,7 +20,10 @@ struct CheapProficiencies {
 };
 
 constexpr CheapProficiencies cheapproficiencies[] = {
-    {&Character::sectfighterprofs, "fighter", {Animals, Athletics, Fishing, Guardianship, Hunting, Justice, Kindness, Metalworking, Storms, Strength, Sun, Vengeance, War, Wilderness, Wind}},
+    {&Character::sectfighterprofs,
+     "fighter",
+     {Animals, Athletics, Fishing, Guardianship, Hunting, Justice, Kindness, Metalworking, Storms, Strength, Sun,
+      Vengeance, War, Wilderness, Wind}},
     {&Character::sectwizardprofs, "mage", {Fire, Knowledge, Light, Literature, Luck, Magic, Moon, Philosophy}},
     {&Character::sectthiefprofs, "thief", {Commerce, Crafts, Theft, Trickery, Wealth}},
 };
@@ -152,7 +155,7 @@ bool tryfocus(Character& c, Dialogue& ask, focuscode focus) {
     return ask.confirm([&] {
         ask.clear();
         showheader(c, ask);
-        ask.line("Clerics of ", focusnames[focus], " get free proficiency in ", PROFNAME, '.');
+        ask.line("Clerics of ", focusnames[focus], " get free proficiency in ", profname(c, c.sectfreeprof), '.');
         for (const CheapProficiencies& cheap : cheapproficiencies) {
             if (c.*cheap.granted) ask.line("  They also can buy ", cheap.group, " proficiencies cheap.");
         }

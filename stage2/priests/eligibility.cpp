@@ -66,19 +66,33 @@ void byabilities(const Character& c, Verdicts& areas) {
     if (c.strength < gifted && !c.isfighter && !c.ispaladin) areas.drop({Strength, War});
     if (c.charisma < gifted) areas.drop({Beauty, Love});
     if (c.dexterity < gifted && !c.isthief) areas.drop({Crafts, MusicAndDance, Theft});
-    if (c.dexterity < gifted && c.constitution < gifted && c.strength < gifted) areas.drop({Athletics, Fishing, Hunting});
+    if (c.dexterity < gifted && c.constitution < gifted && c.strength < gifted)
+        areas.drop({Athletics, Fishing, Hunting});
 }
 
 void bypriestkind(const Character& c, Verdicts& areas) {
-    if (c.naturecleric) areas.dropallbut({Agriculture, Animals, Earth, Fire, Fishing, FreshWater, Hunting, Nature, Oceans, Storms, Wind, Wine});
-    if (c.iscrusader) areas.dropallbut({Bigotry, Cities, Cruelty, Fire, Freedom, Greed, Guardianship, Hate, Justice, Kindness, Metalworking, Missions, Storms, Strength, Tyranny, Vengeance, War});
-    if (c.isshaman) areas.dropallbut({Ancestors, Animals, Cold, Death, Earth, Fertility, Fire, Fishing, FreshWater, Healing, Hunting, Light, Moon, Nature, Oceans, Sky, Stars, Storms, Strength, Sun, Wilderness, Wind});
-    if (c.ismonk) areas.dropallbut({Athletics, Bigotry, Cruelty, Death, Healing, Ignorance, Kindness, Knowledge, Literature, Magic, Oracles, Peace, Philosophy, Repentance, Time});
+    if (c.naturecleric)
+        areas.dropallbut(
+            {Agriculture, Animals, Earth, Fire, Fishing, FreshWater, Hunting, Nature, Oceans, Storms, Wind, Wine});
+    if (c.iscrusader)
+        areas.dropallbut({Bigotry, Cities, Cruelty, Fire, Freedom, Greed, Guardianship, Hate, Justice, Kindness,
+                          Metalworking, Missions, Storms, Strength, Tyranny, Vengeance, War});
+    if (c.isshaman)
+        areas.dropallbut({Ancestors,  Animals, Cold,     Death, Earth,      Fertility, Fire,   Fishing,
+                          FreshWater, Healing, Hunting,  Light, Moon,       Nature,    Oceans, Sky,
+                          Stars,      Storms,  Strength, Sun,   Wilderness, Wind});
+    if (c.ismonk)
+        areas.dropallbut({Athletics, Bigotry, Cruelty, Death, Healing, Ignorance, Kindness, Knowledge, Literature,
+                          Magic, Oracles, Peace, Philosophy, Repentance, Time});
 }
 
-constexpr FocusSet goodareas{Ancestors, Art, Athletics, Beauty, BirthAndYouth, Dawn, Kindness, Light, Literature, Love, Marriage, MusicAndDance, Peace, Repentance, Stars, Sun};
+constexpr FocusSet goodareas{Ancestors,  Art,  Athletics, Beauty,        BirthAndYouth, Dawn,       Kindness, Light,
+                             Literature, Love, Marriage,  MusicAndDance, Peace,         Repentance, Stars,    Sun};
 constexpr FocusSet evilareas{Apathy, Bigotry, Cruelty, Disease, Greed, Hate, Ignorance, Misfortune, Tyranny, Vanity};
-constexpr FocusSet neverevilareas{Agriculture, Crafts, Earth, Fertility, Fishing, FreshWater, Guardianship, Healing, Hunting, Knowledge, Luck, Metalworking, Missions, Moon, Nature, Oceans, Oracles, Philosophy, Sky, Time, Travel, Wealth, Wilderness, Wind};
+constexpr FocusSet neverevilareas{Agriculture,  Crafts,  Earth,   Fertility, Fishing,    FreshWater,
+                                  Guardianship, Healing, Hunting, Knowledge, Luck,       Metalworking,
+                                  Missions,     Moon,    Nature,  Oceans,    Oracles,    Philosophy,
+                                  Sky,          Time,    Travel,  Wealth,    Wilderness, Wind};
 
 void byalignment(const Character& c, Verdicts& areas) {
     using enum aligncode;
@@ -109,7 +123,8 @@ void bycareer(const Character& c, Verdicts& areas) {
 // A specialist wizard or a Genasi has no choice beyond its favourites, unless its class is one of these.
 bool boundtofavourites(const Character& c) {
     using enum classcode;
-    constexpr ClassSet unbound{Cleric, Paladin, Ranger, FighterCleric, ClericThief, FighterClericThief, RangerCleric, RangerThief, Crusader, Monk, Shaman};
+    constexpr ClassSet unbound{Cleric,       Paladin,     Ranger,   FighterCleric, ClericThief, FighterClericThief,
+                               RangerCleric, RangerThief, Crusader, Monk,          Shaman};
     if (racepantheonlocked(c)) return true;
     if (c.isranger || c.ispaladin || unbound.has(c.charclass)) return false;
     const bool specialist = !c.multispecialist && c.packagechoice != schoolcode::NoSpecialty && !isdualclassed(c);
@@ -122,9 +137,13 @@ void byfavourites(const Character& c, Verdicts& areas) {
     if (boundtofavourites(c)) areas.drop(everyarea);
 }
 
-constexpr FocusSet anchoriteareas {Generic, Cities, Guardianship, Healing, Kindness, Peace};
-constexpr FocusSet paladinareas{Generic, Ancestors, Athletics, Bigotry, BirthAndYouth, Cities, Dawn, Freedom, Guardianship, Hate, Healing, Ignorance, Justice, Kindness, Knowledge, Light, Literature, Love, Metalworking, Missions, Nature, Peace, Philosophy, Repentance, Stars, Strength, Sun, Vengeance, War};
-constexpr FocusSet rangerareas {Animals, Art, Fishing, Freedom, Guardianship, Hunting, Nature, Oceans, Strength, Wilderness};
+constexpr FocusSet anchoriteareas{Generic, Cities, Guardianship, Healing, Kindness, Peace};
+constexpr FocusSet paladinareas{
+    Generic, Ancestors, Athletics,  Bigotry,    BirthAndYouth, Cities,   Dawn,       Freedom,   Guardianship, Hate,
+    Healing, Ignorance, Justice,    Kindness,   Knowledge,     Light,    Literature, Love,      Metalworking, Missions,
+    Nature,  Peace,     Philosophy, Repentance, Stars,         Strength, Sun,        Vengeance, War};
+constexpr FocusSet rangerareas{Animals, Art,    Fishing, Freedom,  Guardianship,
+                               Hunting, Nature, Oceans,  Strength, Wilderness};
 
 FocusSet suitableareas(const Character& c, bool firstpick) {
     Verdicts areas;

@@ -15,12 +15,22 @@ struct Advice {
 
 constexpr Advice advice[] = {
     {spherecode::All, "All; ", {}},
-    {spherecode::Animal, "Animals; ", {Agriculture, Hunting, Nature, Animals, Fishing, Wilderness, Fertility, Strength}},
+    {spherecode::Animal,
+     "Animals; ",
+     {Agriculture, Hunting, Nature, Animals, Fishing, Wilderness, Fertility, Strength}},
     {spherecode::Astral, "Astral; ", {Stars, Travel, Sky, Kindness, Death, Time}},
-    {spherecode::Charm, "Charm; ", {Love, Cruelty, Lust, Art, MusicAndDance, BirthAndYouth, Fertility, Cities, Commerce, Communication, Hate, Kindness, Peace, Missions, Freedom, Ignorance, Marriage, Philosophy, Theft, Trickery, Repentance, Madness, Vanity, Wine}},
-    {spherecode::Combat, "Combat; ", {War, Freedom, Athletics, Strength, Bigotry, Cruelty, Vengeance, Hunting, Greed, Guardianship, Hate, Justice, Tyranny}},
+    {spherecode::Charm, "Charm; ", {Love,      Cruelty,  Lust,       Art,           MusicAndDance, BirthAndYouth,
+                                    Fertility, Cities,   Commerce,   Communication, Hate,          Kindness,
+                                    Peace,     Missions, Freedom,    Ignorance,     Marriage,      Philosophy,
+                                    Theft,     Trickery, Repentance, Madness,       Vanity,        Wine}},
+    {spherecode::Combat,
+     "Combat; ",
+     {War, Freedom, Athletics, Strength, Bigotry, Cruelty, Vengeance, Hunting, Greed, Guardianship, Hate, Justice,
+      Tyranny}},
     {spherecode::Creation, "Creation; ", {Art, Crafts, BirthAndYouth, Fertility, Commerce, Wealth}},
-    {spherecode::Divination, "Divination; ", {Luck, Oracles, Knowledge, Literature, Communication, Destiny, Misfortune, Ancestors, Ignorance, Philosophy}},
+    {spherecode::Divination,
+     "Divination; ",
+     {Luck, Oracles, Knowledge, Literature, Communication, Destiny, Misfortune, Ancestors, Ignorance, Philosophy}},
     {spherecode::Elemental, "Elemental; ", {Nature, Wilderness, Storms, Stars, Moon, Metalworking}},
     {spherecode::Air, "Elemental (Air) (20); ", {Wind, Sky, Cold}},
     {spherecode::Earth, "Elemental (Earth); ", {Earth, Cold}},
@@ -33,7 +43,9 @@ constexpr Advice advice[] = {
     {spherecode::Protection, "Protection; ", {Cities, War}},
     {spherecode::Summoning, "Summoning; ", {Magic}},
     {spherecode::Sun, "Sun; ", {Light, Sun, Stars, Nature, Moon, Darkness, Dawn, Fire}},
-    {spherecode::Weather, "Weather; ", {Nature, Hunting, Fishing, Wind, Wilderness, Sun, Moon, Dawn, Travel, Storms, Cold}},
+    {spherecode::Weather,
+     "Weather; ",
+     {Nature, Hunting, Fishing, Wind, Wilderness, Sun, Moon, Dawn, Travel, Storms, Cold}},
 };
 
 bool suitsanyway(const Character& c, spherecode sphere, int points) {

@@ -115,8 +115,8 @@ private:
         for (const ListedSphere& sphere : spherelist) list += adviceon(sphere).value_or("");
         if (list.empty()) return;
         const bool affluent = forpriest_ && points_ > 15;
-        screen.writeat(1, 22,
-                       Text<Console::width>(concat("* Consider choosing", affluent ? " major access to" : "", ": ", list)));
+        screen.writeat(
+            1, 22, Text<Console::width>(concat("* Consider choosing", affluent ? " major access to" : "", ": ", list)));
     }
 
     void show(Screen& screen) const {

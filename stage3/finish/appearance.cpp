@@ -46,10 +46,16 @@ struct Kindred {
 
 using Kindreds = Array<Kindred, 1, 5>;
 
-constexpr Kindreds elfkindreds{{"Aquatic elf", aquaticelflooks}, {"Dark elf", darkelflooks}, {"Gray elf", grayelflooks},
-                               {"High elf"}, {"Wood elf", woodelflooks}};
-constexpr Kindreds halfelfkindreds{{"Half-Aquatic elf", halfaquaticlooks}, {"Half-Dark elf", halfdarklooks},
-                                   {"Half-Gray elf"}, {"Half-High elf"}, {"Half-Wood elf"}};
+constexpr Kindreds elfkindreds{{"Aquatic elf", aquaticelflooks},
+                               {"Dark elf", darkelflooks},
+                               {"Gray elf", grayelflooks},
+                               {"High elf"},
+                               {"Wood elf", woodelflooks}};
+constexpr Kindreds halfelfkindreds{{"Half-Aquatic elf", halfaquaticlooks},
+                                   {"Half-Dark elf", halfdarklooks},
+                                   {"Half-Gray elf"},
+                                   {"Half-High elf"},
+                                   {"Half-Wood elf"}};
 
 Looks askkindred(const Character& c, Dialogue& ask, std::string_view heading, const Kindreds& kindreds) {
     const int answer = ask.number(1, kindreds.size(), [&] {

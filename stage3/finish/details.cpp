@@ -24,7 +24,8 @@ bool wantschange(Dialogue& ask, int row, std::string_view question) {
 std::optional<int> readmeasure(Dialogue& ask, int low, int high) {
     ask.getnumber(low, std::max(low, high));
     ask.goback = false;
-    const bool fourdigits = ask.workline.size() == 4 && ask.workline.find_first_not_of("0123456789") == std::string::npos;
+    const bool fourdigits =
+        ask.workline.size() == 4 && ask.workline.find_first_not_of("0123456789") == std::string::npos;
     if (!ask.gotnumber && !fourdigits) return std::nullopt;
     const int answer = fourdigits ? std::stoi(ask.workline) : ask.numbergot;
     return between(answer, low, high) ? std::optional(answer) : std::nullopt;

@@ -38,13 +38,17 @@ private:
 inline constexpr ByCode<aligncode, Choices> alignmentepithets{
     {"Friendly", "Courteous", "Scrupulous", "Honorable", "Trustworthy", "Reliable", "Helpful"},
     {"Kind-Hearted", "Courteous", "Altruistic", "Friendly", "Gracious", "Humane", "Helpful", "Merciful"},
-    {"Free-Spirited", "Kind-Hearted", "Merciful", "Cheerful", "Optimistic", "Independent", "Unpredictable", "Easy-Going", "Carefree"},
+    {"Free-Spirited", "Kind-Hearted", "Merciful", "Cheerful", "Optimistic", "Independent", "Unpredictable",
+     "Easy-Going", "Carefree"},
     {"Responsible", "Truthful", "Orderly", "Regulated", "Reliable", "Rigid", "Neat", "Methodical", "Precise"},
     {"Diplomatic", "Self-Reliant", "Aloof", "Enigmatic", "Mediatory", "Even-Handed", "Impartial"},
-    {"Independent", "Greedy", "Unreliable", "Egotistical", "Inconsistent", "Independent", "Unpredictable", "Disorderly", "Confusing"},
-    {"Proud", "Cruel", "Callous", "Taciturn", "Calculating", "Merciless", "Domineering", "Vengeful", "Severe", "Organized", "Team Player"},
+    {"Independent", "Greedy", "Unreliable", "Egotistical", "Inconsistent", "Independent", "Unpredictable", "Disorderly",
+     "Confusing"},
+    {"Proud", "Cruel", "Callous", "Taciturn", "Calculating", "Merciless", "Domineering", "Vengeful", "Severe",
+     "Organized", "Team Player"},
     {"Cruel", "Unfeeling", "Uncaring", "Corrupt", "Vicious", "Destructive", "Mean-Spirited"},
-    {"Violent", "Cruel", "Capricious", "Malicious", "Untrustworthy", "Unreliable", "Unpredictable", "Heartless", "Volatile", "Unfeeling", "Deceitful", "Discourteous", "Selfish"},
+    {"Violent", "Cruel", "Capricious", "Malicious", "Untrustworthy", "Unreliable", "Unpredictable", "Heartless",
+     "Volatile", "Unfeeling", "Deceitful", "Discourteous", "Selfish"},
 };
 
 // A score beyond 15, or short of 5, gives a word with one chance in `rarity` for each point of the difference.
@@ -59,11 +63,15 @@ inline constexpr ScoreEpithets giftepithets[] = {
     {&Character::stamina, 5, {"Enduring", "Brawny", "Mighty", "Massive", "Sinewy"}},
     {&Character::reason, 6, {"Clever", "Smart", "Quick-Thinking", "Bright", "Subtle"}},
     {&Character::knowledge, 6, {"Well-Read", "Educated", "Knowledgable", "Learned", "Scholar"}},
-    {&Character::wisdom, 7, {"Discerning", "Wise", "Astute", "Judicious", "Sagacious", "Deep", "Thoughtful", "Prudent"}},
+    {&Character::wisdom,
+     7,
+     {"Discerning", "Wise", "Astute", "Judicious", "Sagacious", "Deep", "Thoughtful", "Prudent"}},
     {&Character::dexterity, 8, {"Nimble", "Quick", "Swift", "", ""}},
     {&Character::fitness, 9, {"Resiliant", "Hardy", "Sturdy", "Fit", "Tough"}},
     {&Character::health, 9, {"Resiliant", "Healthy", "Sturdy", "Tough"}},
-    {&Character::appearance, 10, {{"Beautiful", sexcode::Male, "Handsome"}, "Gorgeous", "Magnificent", {"Beautiful", sexcode::Male, "Studly"}}},
+    {&Character::appearance,
+     10,
+     {{"Beautiful", sexcode::Male, "Handsome"}, "Gorgeous", "Magnificent", {"Beautiful", sexcode::Male, "Studly"}}},
     {&Character::leadership, 10, {"Well-Spoken", "Charismatic", "Magnetic", "Capable"}},
 };
 
@@ -79,10 +87,13 @@ inline constexpr ScoreEpithets flawepithets[] = {
 
 inline constexpr Choices warriorepithets{"Bold", "Brave", "Dauntless", "Fearless", "Intrepid", "Fierce"};
 inline constexpr Choices thiefepithets{"Larcenous", "Shifty", "Robber", "Crafty", "Sly"};
-inline constexpr Choices wizardepithets{"Erudite", "Learned", "Scholarly", "Arcane", "Esoteric", "Enigmatic", "Mysterious"};
-inline constexpr Choices psionicistepithets{"Psionicist", "Mentalist", "Thinker", "Sutble", "Masterful", "Adept", "Mystical"};
+inline constexpr Choices wizardepithets{"Erudite",  "Learned",   "Scholarly", "Arcane",
+                                        "Esoteric", "Enigmatic", "Mysterious"};
+inline constexpr Choices psionicistepithets{"Psionicist", "Mentalist", "Thinker", "Sutble",
+                                            "Masterful",  "Adept",     "Mystical"};
 inline constexpr Choices priestepithets{"Sanctified", "Consecrated", "Mystical", "Holy", "Virtuous", "Good"};
-inline constexpr ByCode<aligncode, std::string_view> creedepithets{"Saintly", "Good", "Beautific", "Legalistic", "Indifferent", "Chaotic", "Diabolic", "Vicious", "Demonic"};
+inline constexpr ByCode<aligncode, std::string_view> creedepithets{
+    "Saintly", "Good", "Beautific", "Legalistic", "Indifferent", "Chaotic", "Diabolic", "Vicious", "Demonic"};
 
 inline constexpr std::pair<profcode, Word> proficiencyepithets[] = {
     {profcode::Agriculture, "Farmer"},

@@ -7,8 +7,10 @@ namespace stargen::stage3 {
 namespace {
 
 constexpr std::string_view malenames[] = {"Bob", "Bill", "Ed", "Fred", "John", "Joe", "Jim", "Mike", "Steve", "Tom"};
-constexpr std::string_view femalenames[] = {"Susan", "Alice", "Jane", "Karen", "Kathy", "Mary", "Betty", "Joan", "Rose", "Lucy"};
-constexpr std::string_view familiarnames[] = {"Fido", "Rover", "Bowser", "Skippy", "Spike", "Spot", "Killer", "Butch", "Fang", "Fuzzy"};
+constexpr std::string_view femalenames[] = {"Susan", "Alice", "Jane", "Karen", "Kathy",
+                                            "Mary",  "Betty", "Joan", "Rose",  "Lucy"};
+constexpr std::string_view familiarnames[] = {"Fido", "Rover",  "Bowser", "Skippy", "Spike",
+                                              "Spot", "Killer", "Butch",  "Fang",   "Fuzzy"};
 
 template <class... Pieces>
 std::string asktext(Dialogue& ask, const Pieces&... prompt) {
@@ -50,7 +52,8 @@ void asktitle(Character& c, Dialogue& ask) {
 std::string askowntrait(const Character& c, Dialogue& ask) {
     const std::string_view lead = c.sex == sexcode::Male ? "He... " : c.sex == sexcode::Female ? "She... " : "";
     Text<70> typed;
-    while (typed.empty() || typed == "?") typed = asktext(ask, "  Tell something else about ", c.charactername, ": ", lead);
+    while (typed.empty() || typed == "?")
+        typed = asktext(ask, "  Tell something else about ", c.charactername, ": ", lead);
     std::string sentence = concat(c.charactername, ' ', typed);
     if (sentence.ends_with('.')) sentence.pop_back();
     return sentence;
@@ -84,7 +87,8 @@ void namecharacter(Character& c, Dialogue& ask) {
 
     c.charactertitle = "";
     if (c.usetitle) asktitle(c, ask);
-    for (int k = 1; c.usetraits && k <= c.traitline.size(); ++k) c.traitline[k] = asktrait(c, ask, c.personalitylines[k]);
+    for (int k = 1; c.usetraits && k <= c.traitline.size(); ++k)
+        c.traitline[k] = asktrait(c, ask, c.personalitylines[k]);
     if (c.hasfamiliar) namefamiliar(c, ask);
 }
 

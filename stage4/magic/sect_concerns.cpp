@@ -3,8 +3,8 @@
 #include <span>
 
 #include "core/rules/concerns.h"
-#include "stage4/magic/concern_paragraphs.h"
 #include "stage4/magic/clergy.h"
+#include "stage4/magic/concern_paragraphs.h"
 
 namespace stargen::stage4 {
 namespace {
@@ -13,7 +13,8 @@ using enum focuscode;
 
 void kindofminister(const Character& c, Writer& sheet) {
     if (c.isdruid) {
-        sheet.lines({"/Druids include a variety of clergy who are", "  focused on nature rather than morals or ethics."});
+        sheet.lines(
+            {"/Druids include a variety of clergy who are", "  focused on nature rather than morals or ethics."});
     }
     if (c.iscrusader) sheet.line("/Crusaders are clergy who minister mostly among fighters.");
     if (c.isshaman) sheet.line("/A shaman is a nature minister in a low-tech society.");
@@ -90,7 +91,8 @@ void sectspell(const Character& c, Writer& sheet, const SectSpell& spell) {
 void weaponrules(const Character& c, Writer& sheet) {
     using enum classcode;
     if (oneof(c.charclass, {Paladin, Ranger, RangerMagician, RangerThief, RangerPsionicist, RangerBard})) {
-        sheet.line(c.charclass == Paladin ? "Paladins" : "Rangers", " of this sect have similar interests and abilities.");
+        sheet.line(c.charclass == Paladin ? "Paladins" : "Rangers",
+                   " of this sect have similar interests and abilities.");
         return;
     }
     const bool minister = c.isdruid || c.ispriest || c.ismonk || c.isshaman || c.iscrusader;
