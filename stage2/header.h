@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/base/writer.h"
+#include "core/state/character.h"
+
+namespace stargen::stage2 {
+
+// Alignment, race, sex and class on one line.
+void shortheader(const Character& c, Writer& out);
+
+}  // namespace stargen::stage2

@@ -1,0 +1,244 @@
+#include "core/rules/specials.h"
+#include "stage2/packages/class_points.h"
+#include "stage2/packages/kits.h"
+#include "stage2/packages/referee_points.h"
+#include "stage2/packages/schools.h"
+#include "stage2/packages/sub_races.h"
+#include "tests/stage2/newcomer.h"
+
+namespace stargen::test {
+namespace {
+
+using namespace stage2;
+using enum classcode;
+using enum racecode;
+
+// The transcript of a phase.
+std::string run(auto phase, Character& c, std::deque<std::string> answers) {
+    Rig rig;
+    play(rig, std::move(answers));
+    phase(c, rig.ask);
+    return rig.transcript();
+}
+
+TEST(SubRaces, APackageRenamesTheRaceAndGrantsItsAbilities) {
+    Character c = newcomer(HalfElf, Ranger);
+    EXPECT_THAT(run(choosesubrace, c, {"x", "3", "@Done", "y"}), HasSubstr("3. Half-Dark Elf [20 points]"));
+    EXPECT_EQ(c.racename[HalfElf], "Half Dark-Elf");
+    EXPECT_EQ(c.charpoints, 5);
+    EXPECT_EQ(c.infravision, 60);
+    EXPECT_TRUE(c.halfdarkelf && c.racestealth && c.racehideinwoods && c.isranger);
+    EXPECT_FALSE(c.classstealth);
+
+    c = newcomer(HalfElf, Ranger);
+    c.milieu = milieucode::Dragonlance;
+    EXPECT_THAT(run(choosesubrace, c, {"3", "1", "@Done", "y"}), Not(HasSubstr("Half-Dark")));
+    EXPECT_TRUE(c.standardhalfelf);
+}
+
+TEST(SubRaces, AMinotaurHasAScreenOnlyOnKrynn) {
+    Character c = newcomer(Minotaur, Fighter);
+    c.disadvpoints = 9;
+    EXPECT_EQ(run(choosesubrace, c, {}), "");
+    EXPECT_EQ(c.charpoints, 0);
+    EXPECT_EQ(c.infravision, 60);
+
+    c.disadvpoints = 0;
+    c.milieu = milieucode::Dragonlance;
+    c.charpoints = -6;
+    EXPECT_THAT(run(choosesubrace, c, {"y"}), HasSubstr("Every Minotaur gets 10 points to distribute."));
+    EXPECT_EQ(c.charpoints, 4);
+}
+
+TEST(ClassPackages, AllowancesAndStandardPackages) {
+    struct Case {
+        classcode charclass;
+        int allowance, left;
+        std::string_view entry;
+        Condition granted;
+    };
+    const Case cases[] = {
+        {Avenger, 15, 0, "Avenger", WHEN(c.nemesishp && !c.leadtroops)},
+        {Paladin, 60, 0, "Paladin", WHEN(c.classdetectevil && c.canturnundead && c.healingranger)},
+        {SolamnicKnight, 60, 0, "Solamnic Knight", WHEN(c.supervisor && c.guardianranger && !c.healingranger)},
+        {Ranger, 60, 0, "Ranger", WHEN(c.specialenemy && c.plantranger)},
+        {Anchorite, 125, 0, "Anchorite", WHEN(c.sunpriestmajor && c.elementalpriest && !c.elementalpriestmajor)},
+        {Druid, 100, 0, "Druid", WHEN(c.secretlanguage && c.weatherpriestmajor)},
+        {Crusader, 120, 0, "Crusader", WHEN(c.circleofpower && c.lawpriestmajor && !c.chaospriest)},
+        {Monk, 120, 0, "Monk", WHEN(c.unarmedcombat && c.timepriest)},
+        {Shaman, 120, 0, "Shaman", WHEN(c.spiritpowers3 && c.canturnundead)},
+        {Magician, 40, 0, "Mage", WHEN(c.necromancyschool && !c.alchemyschool && !c.whiterobe)},
+        {Illusionist, 30, 0, "Specialist Wizard",
+         WHEN(c.savebonus == 1 && c.learnpenalty15 && c.conjurationschool && !c.invocationschool && !c.canturnundead)},
+        {Arcanist, 0, -30, "Specialist Wizard", WHEN(c.canturnundead && c.necromancyschool && !c.illusionschool)},
+        {Chronomancer, 30, -15, "Chronomancer", WHEN(c.learnpenalty25 && c.illusionschool && !c.abjurationschool)},
+        {Gypsy, 80, 0, "Gypsy", WHEN(c.gypsydivination && !c.backstab)},
+        {Bard, 70, 0, "Bard", WHEN(c.bardwizardspells)},
+        {FighterRunecaster, 35, 0, "Fighter-Runecaster [35 points]", WHEN(c.armoredwizardany && c.leadtroops)},
+        {ThiefPsionicist, 110, 0, "Thief-Psionicist [110 points]", WHEN(hasspecial(c, specialcode::Contact))},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.entry);
+        Character c = newcomer(Human, row.charclass);
+        const std::string text = run(classpackages, c, {"3", "1", "y"});
+        EXPECT_THAT(text, HasSubstr(concat(" class receives ", row.allowance, " new character points.")));
+        EXPECT_THAT(text, HasSubstr(concat("1. Standard ", row.entry)));
+        EXPECT_EQ(c.charpoints, row.left);
+        EXPECT_TRUE(row.granted(c));
+        EXPECT_EQ(c.race, Human);
+    }
+}
+
+TEST(ClassPackages, AClericTurnsOrCommandsTheUndead) {
+    Character evil = newcomer(Human, Cleric);
+    Character dusty = evil;
+    evil.alignment = aligncode::NeutralEvil;
+    dusty.faction = factioncode::DustFolk;
+    for (Character* c : {&evil, &dusty}) run(classpackages, *c, {"1", "y"});
+    EXPECT_TRUE(evil.cancommandundead);
+    EXPECT_FALSE(evil.canturnundead || dusty.canturnundead || dusty.cancommandundead);
+}
+
+TEST(ClassPackages, AChampionsPackageIsBoughtByItsNumber) {
+    Character c = newcomer(Human, Chronomancer);
+    c.chronokind = chronocode::TemporalChampion;
+    run(classpackages, c, {"+1", "ignored", "y"});
+    EXPECT_TRUE(c.wizardhd6);
+    EXPECT_EQ(c.charpoints, 0);
+}
+
+TEST(ClassPackages, OnKrynnARefusedRobeIsTakenOffAndTheFighterStaysPaid) {
+    Character c = newcomer(SilvanestiElf, FighterMagician);
+    c.milieu = milieucode::Dragonlance;
+    run(classpackages, c,
+        {"1", "y", "@White Robe", "@Done", "0", "@Done", "0", "n", "@Renegade", "8", "0", "@Done", "0", "@Done", "0", "y"});
+    EXPECT_EQ(c.charpoints, 55 - 15 - 5);
+    EXPECT_FALSE(c.whiterobe || c.abjurationschool);
+    EXPECT_TRUE(c.leadtroops && c.necromancyschool && c.isfighter && c.iswizard);
+}
+
+TEST(ClassPackages, EachPhaseOfACareerGetsItsOwnPoints) {
+    Character c = makedualclass({{Chronomancer, 3}, {Gypsy, 3}, {SolamnicKnight, 30}});
+    c.chronokind = chronocode::StandardChronomancer;
+    const std::string text = run(classpackages, c, {"1", "y", "1", "n", "1", "y", "1", "y"});
+    EXPECT_THAT(text, HasSubstr("The Chronomancer class receives 30 "));
+    EXPECT_THAT(text, HasSubstr("The Gypsy class receives 80 "));
+    EXPECT_THAT(text, HasSubstr("The Solamnic Knight class receives 60 "));
+    EXPECT_EQ(c.charpoints, -15);
+    EXPECT_TRUE(c.learningbonus15 && c.gypsydivination && c.solamnicknight && c.iswizard);
+    EXPECT_EQ(c.specialslot[number(specialcode::GypsyDivination)], 2);
+}
+
+TEST(ClassPackages, AGodOfKrynnOutlastsALaterPhase) {
+    Character c = makedualclass({{Cleric, 3}, {Thief, 30}});
+    c.milieu = milieucode::Dragonlance;
+    run(classpackages, c, {"2", "@Done", "0", "@Done", "0", "y", "1", "y"});
+    EXPECT_TRUE(c.godmajere && c.concernlove && c.charmpriestmajor);
+}
+
+TEST(ClassPackages, ARefusedScreenKeepsOnlyTheFocus) {
+    Character c = newcomer(Human, Cleric);
+    c.charpoints = -100;
+    const std::string text = run(classpackages, c,
+                                 {"2", "@War", "y", "2", "57", "@Done", "5", "@Done", "3", "n",  // refused
+                                  "2", "y", "57", "@Done", "0", "@Done", "0", "y"});
+    EXPECT_EQ(c.focus, focuscode::War);
+    EXPECT_TRUE(c.concernwar && c.sectfighterprofs);
+    EXPECT_FALSE(c.allpriest);
+    EXPECT_EQ(c.charpoints, 25);
+}
+
+TEST(ClassPackages, AChronomancerPriestKeepsTime) {
+    Character c = newcomer(Human, ClericMagician);
+    c.chronokind = chronocode::ChronomancerPriest;
+    c.ismagician = false;
+    EXPECT_THAT(run(classpackages, c, {"1", "y"}), HasSubstr("[155 points]"));
+    EXPECT_EQ(c.charpoints, 100 - 155);
+    EXPECT_EQ(c.focus, focuscode::Time);
+    EXPECT_TRUE(c.concerntime);
+}
+
+TEST(ClassPackages, AMultiClassRangerChoosesAlternateSpellsOnceBought) {
+    Character c = newcomer(Elf, RangerThief);
+    c.charpoints = -80;
+    run(classpackages, c, {"2", "n", "@Done", "@Priest Spells for", "@Alternate Spells", "@Done", "1", "57", "y"});
+    EXPECT_TRUE(c.allranger);
+    EXPECT_FALSE(c.plantranger);
+}
+
+TEST(RefereePoints, ManyDisadvantagesMustBeInsistedOn) {
+    Character c = newcomer(Human, Cleric);
+    run(priestdisadvantages, c, {"51", "x", "30", "y", "21", "n"});
+    run(priestadvantages, c, {"22", "20"});
+    EXPECT_EQ(c.priestdisadv, 21);
+    EXPECT_EQ(c.priestadv, 20);
+    EXPECT_EQ(c.charpoints, 1);
+    EXPECT_EQ(run(priestadvantages, c, {}) + run(wizarddisadvantages, c, {}), "");
+}
+
+TEST(SchoolMenus, AMagicianNeedsOneSchoolAndRandomAnswersStopAtEight) {
+    Character c = newcomer(Human, Magician);
+    c.charpoints = 12;
+    run(buyschools, c, {"0", "16", "16", "x", "2"});
+    EXPECT_TRUE(c.songschool && c.alterationschool);
+    EXPECT_EQ(c.charpoints, 2);
+
+    c.charpoints = 100;
+    run(buyschools, c, {"??"});
+    EXPECT_EQ(c.charpoints, 100 - 7 * 5);
+}
+
+TEST(SchoolMenus, BorrowedSchoolsAndSpheresComeWithAdvice) {
+    Character c = newcomer(Human, Conjuror);
+    c.priestlywizard = c.concerncrafts = true;
+    EXPECT_THAT(run(priestspeciality, c, {"11", "28"}), HasSubstr("21. Summoning (good choice)"));
+    EXPECT_TRUE(c.weatherpriestmajor);
+    EXPECT_FALSE(c.earthpriest);
+
+    EXPECT_THAT(run(wizardschool, c, {"10", "9"}), HasSubstr("Artifice is a good choice."));
+    EXPECT_TRUE(c.alchemyschool);
+    EXPECT_FALSE(c.artificeschool);
+}
+
+Character gifted(racecode race, classcode charclass) {
+    Character c = newcomer(race, charclass);
+    for (const auto half : subabilityscore) c.*half = 14;
+    c.strength = c.intelligence = c.wisdom = 14;
+    return c;
+}
+
+std::string kitsoffered(Character c) {
+    Rig rig{"1"};
+    choosekit(c, rig.ask);
+    std::string kits;
+    for (const std::string_view name : kitnames) {
+        if (!entrynumber(rig.screens[0], name).empty()) kits += concat(name, ';');
+    }
+    return kits;
+}
+
+TEST(Kits, FollowClassRaceEraAndDomain) {
+    EXPECT_EQ(kitsoffered(gifted(Human, Monk)),
+              "Acrobat;Animal Master;Diplomat;Mystic;Noble;Outlaw;Peasant Hero;Pugilist;Scholar;Spy;");
+    EXPECT_EQ(kitsoffered(gifted(Wemic, Shaman)), "Animal Master;Mystic;Savage;Scout;");
+    EXPECT_THAT(kitsoffered(gifted(Campaign1, Fighter)), testing::AllOf(HasSubstr("Rider"), Not(HasSubstr("Cavalier"))));
+
+    Character c = gifted(Human, Fighter);
+    c.domain = domaincode::Odiare;
+    EXPECT_EQ(kitsoffered(c), "Acrobat;Pugilist;");
+    c = makecharacter(Human, Fighter);
+    c.milieu = milieucode::StoneAge;
+    EXPECT_EQ(kitsoffered(c), "Animal Master;Barbarian;Savage;");
+}
+
+TEST(Kits, TheSixteenthEntryStartsTheSecondColumn) {
+    Character c = gifted(Human, Fighter);
+    Rig rig{"x", "40", "16"};
+    choosekit(c, rig.ask);
+    EXPECT_EQ(rig.screens[0].at(41, 6), "16. Rider");
+    EXPECT_EQ(c.kit, kitnum::Rider);
+    EXPECT_TRUE(c.kitflag[kitnum::Rider]);
+}
+
+}  // namespace
+}  // namespace stargen::test
