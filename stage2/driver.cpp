@@ -4,6 +4,7 @@
 #include "core/rules/level_table.h"
 #include "core/rules/levels.h"
 #include "core/screens/phase.h"
+#include "stage2/abilities/sub_abilities.h"
 #include "stage2/body/age.h"
 #include "stage2/body/height.h"
 #include "stage2/body/languages.h"
@@ -18,7 +19,6 @@
 #include "stage2/restart.h"
 #include "stage2/specials/choosers.h"
 #include "stage2/specials/reviews.h"
-#include "stage2/abilities/sub_abilities.h"
 
 namespace stargen::stage2 {
 namespace {

@@ -137,6 +137,7 @@ void levellimits(Character& c) {
         // A campaign's own race may have been let into a class whose group is closed to it.
         if (c.*group.member && c.*group.maximum == 0) c.*group.maximum = 1;
     }
+    if (c.charclass == Tinker && c.wizardmax == 0) c.wizardmax = 1;
 }
 
 int toplevelof(const Character& c, levelgroup group) {

@@ -12,7 +12,11 @@ struct Animal {
     bool bites = false;
 };
 
-constexpr Array<Animal, 0, 18> familiars{{"bat"}, {"cat", true}, {"chipmunk"}, {"dove"}, {"dog", true}, {"fox", true}, {"hawk", true}, {"lizard"}, {"monkey"}, {"otter"}, {"owl", true}, {"rabbit"}, {"raccoon", true}, {"raven", true}, {"rat", true}, {"non-poisonous snake"}, {"squirrel"}, {"toad"}, {"weasel", true}};
+constexpr Array<Animal, 0, 18> familiars{{"bat"},           {"cat", true},   {"chipmunk"},    {"dove"},
+                                         {"dog", true},     {"fox", true},   {"hawk", true},  {"lizard"},
+                                         {"monkey"},        {"otter"},       {"owl", true},   {"rabbit"},
+                                         {"raccoon", true}, {"raven", true}, {"rat", true},   {"non-poisonous snake"},
+                                         {"squirrel"},      {"toad"},        {"weasel", true}};
 
 struct Lifespan {
     int years, dice, sides;  // the dice are added to the years
@@ -26,7 +30,10 @@ struct RaceAge {
 
 // The rules give no ages for the races that are missing here.
 constexpr RaceAge ages[] = {
-    {.baseage = 15, .maxage = {90, 2, 20}, .races = {Human, HalfOrc, HalfOgre, Giff, Githzerai, Minotaur, Swanmay, Bariaur, Tiefling, Aasimar, Firbolg, Verbeeg, Voadkyn}},
+    {.baseage = 15,
+     .maxage = {90, 2, 20},
+     .races = {Human, HalfOrc, HalfOgre, Giff, Githzerai, Minotaur, Swanmay, Bariaur, Tiefling, Aasimar, Firbolg,
+               Verbeeg, Voadkyn}},
     {.baseage = 15, .maxage = {125, 3, 20}, .races = {HalfElf, Shedu, Lammasu, Githyanki}},
     {.baseage = 100, .maxage = {351, 3, 100}, .races = {Elf}},
     {.baseage = 40, .maxage = {250, 2, 100}, .races = {Dwarf}},

@@ -18,10 +18,18 @@ struct RaceStature {
 };
 
 constexpr RaceStature statures[] = {
-    {.male = {72, 100}, .female = {66, 90}, .races = {Human, HalfOrc, Aarakocra, Bullywug, Orc, Swanmay, Bariaur, Tiefling, Aasimar, Shedu, Lammasu, Genasi, Githyanki, AnimalFolk}},
+    {.male = {72, 100},
+     .female = {66, 90},
+     .races = {Human, HalfOrc, Aarakocra, Bullywug, Orc, Swanmay, Bariaur, Tiefling, Aasimar, Shedu, Lammasu, Genasi,
+               Githyanki, AnimalFolk}},
     {.male = {66, 75}, .female = {62, 75}, .races = {HalfElf}},
-    {.male = {60, 75}, .female = {56, 75}, .races = {Elf, Satyr, SilvanestiElf, QualinestiElf, KagonestiElf, DargonestiElf, DimernestiElf, ChaasiElf}},
-    {.male = {48, 50}, .female = {46, 50}, .races = {Dwarf, Gnome, AgharDwarf, HylarDwarf, ThiewarDwarf, DaergarDwarf, NeidarDwarf, NyglaiDwarf, FienawarDwarf, ZakharDwarf, KrynnGnomoi, TinkerGnome}},
+    {.male = {60, 75},
+     .female = {56, 75},
+     .races = {Elf, Satyr, SilvanestiElf, QualinestiElf, KagonestiElf, DargonestiElf, DimernestiElf, ChaasiElf}},
+    {.male = {48, 50},
+     .female = {46, 50},
+     .races = {Dwarf, Gnome, AgharDwarf, HylarDwarf, ThiewarDwarf, DaergarDwarf, NeidarDwarf, NyglaiDwarf,
+               FienawarDwarf, ZakharDwarf, KrynnGnomoi, TinkerGnome}},
     {.male = {42, 33}, .female = {36, 33}, .races = {Halfling, Kender}},
     {.male = {90, 120}, .female = {84, 120}, .races = {HalfOgre, Flind, Gnoll, Minotaur}},
     {.male = {84, 120}, .female = {72, 120}, .races = {Alaghi, LizardFolk, JarakSinn, Bakali}},

@@ -50,8 +50,9 @@ void wizarddisadvantages(Character& c, Dialogue& ask) {
 
 void priestadvantages(Character& c, Dialogue& ask) {
     if (!c.ispriest || c.charpoints < cheapestadvantage) return;
-    c.priestadv = spend(c, ask, {"You may select some more priestly advantages.",
-                                 "  These typically include special magics usable however-often."});
+    c.priestadv = spend(c, ask,
+                        {"You may select some more priestly advantages.",
+                         "  These typically include special magics usable however-often."});
 }
 
 void wizardadvantages(Character& c, Dialogue& ask) {

@@ -26,8 +26,11 @@ constexpr ByCode<magicschool, School> schools{
     {"Divination", &Character::divinationschool, {Conjuror, SongWizard, ForceMage}},
     {"Enchantment", &Character::enchantmentschool, {Geometrist, Invoker, Necromancer, Dimensionalist, Artificer}},
     {"Illusion", &Character::illusionschool, {Abjurer, Alchemist, Geometrist, Necromancer}},
-    {"Invocation", &Character::invocationschool, {Conjuror, Enchanter, Illusionist, ShadowWizard, SongWizard, Mentalist}},
-    {"Necromancy", &Character::necromancyschool,
+    {"Invocation",
+     &Character::invocationschool,
+     {Conjuror, Enchanter, Illusionist, ShadowWizard, SongWizard, Mentalist}},
+    {"Necromancy",
+     &Character::necromancyschool,
      {Alchemist, Transmuter, Enchanter, Illusionist, SongWizard, Dimensionalist, Mentalist, Artificer}},
     {"Alchemy", &Character::alchemyschool},
     {"Artifice", &Character::artificeschool},
@@ -114,9 +117,7 @@ void showschoolchoice(const Character& c, Screen& screen) {
 }
 
 // The four elements come only together, as Elemental.
-bool iswholesphere(int row) {
-    return !SphereSet::range(spherecode::Air, spherecode::Water).has(spherelist[row].code);
-}
+bool iswholesphere(int row) { return !SphereSet::range(spherecode::Air, spherecode::Water).has(spherelist[row].code); }
 
 void showspherechoice(const Character& c, Screen& screen) {
     screen.clear();

@@ -135,16 +135,19 @@ const SubRace* askpackage(const Character& c, Dialogue& ask, const RaceScreen& s
                             .accepts = offered,
                             .onback = OnBack::AskAgain,
                             .draws = std::pair{1, screen.drawscustomize ? customize : customize - 1}};
-    const int choice = ask.choose(question, [&] {
-        subraceheader(c, ask, screen);
-        for (int entry = 1; entry < customize; ++entry) {
-            const SubRace& package = screen.packages[entry - 1];
-            if (offered(entry)) ask.line(entry, ". ", package.label, " [", package.price, " points]");
-        }
-        ask.line(customize, ". Customize");
-        ask.line();
-        ask.write("Enter your choice: ");
-    }).value_or(customize);
+    const int choice = ask.choose(question,
+                                  [&] {
+                                      subraceheader(c, ask, screen);
+                                      for (int entry = 1; entry < customize; ++entry) {
+                                          const SubRace& package = screen.packages[entry - 1];
+                                          if (offered(entry))
+                                              ask.line(entry, ". ", package.label, " [", package.price, " points]");
+                                      }
+                                      ask.line(customize, ". Customize");
+                                      ask.line();
+                                      ask.write("Enter your choice: ");
+                                  })
+                           .value_or(customize);
     return choice == customize ? nullptr : &screen.packages[choice - 1];
 }
 

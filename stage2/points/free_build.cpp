@@ -1,5 +1,6 @@
 #include "stage2/points/free_build.h"
 
+#include "stage2/abilities/sub_abilities.h"
 #include "stage2/header.h"
 #include "stage2/packages/schools.h"
 #include "stage2/packages/sub_races.h"
@@ -9,7 +10,6 @@
 #include "stage2/restart.h"
 #include "stage2/specials/choosers.h"
 #include "stage2/specials/reviews.h"
-#include "stage2/abilities/sub_abilities.h"
 
 namespace stargen::stage2 {
 namespace {

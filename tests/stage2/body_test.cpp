@@ -37,7 +37,7 @@ TEST(Languages, AHairfootNamesFourAndMayThinkAgain) {
     Rig rig{"a", "b", "c", "d", "n", "e", "f", "?", "h", "what", "y"};
     rig.dice.loaded = {2};
     EXPECT_EQ(spoken(c, rig), "Common;Halfling;e;f;Latin;h;");
-    EXPECT_EQ(rig.screens[0].prompt, "Name your Third language:");
+    EXPECT_EQ(rig.screens[0].prompt, "Name your Third language: ");
     EXPECT_THAT(rig.screens[0].text(), HasSubstr("With knowledge=12 he is entitled to 4 additional free language."));
 }
 
@@ -86,7 +86,8 @@ TEST(Age, FollowsTheRowOfTheLevelTable) {
 }
 
 TEST(WildTalent, OddsAreHalvedExceptForSomeHumans) {
-    for (const auto& [race, charclass, odds] : {std::tuple{Human, Fighter, 7}, {Human, Magician, 4}, {Elf, Fighter, 4}}) {
+    for (const auto& [race, charclass, odds] :
+         {std::tuple{Human, Fighter, 7}, {Human, Magician, 4}, {Elf, Fighter, 4}}) {
         Character c = makecharacter(race, charclass);
         c.wisdom = 18;
         c.constitution = 17;

@@ -24,8 +24,8 @@ TEST(PointTotals, SingleClass) {
     // 45 + 7 - 40 for the race, 15 - 15 for the class, a trait for 4, and 14 earned.
     Rig rig;
     const Character c = spend(newcomer(Dwarf, Fighter),
-                              {"7", "@Hill Dwarf", "@Done", "y", "1", "y", "1", "@Ambidexterity", "@Done", "y",
-                               "@Lazy", "y", "5", "11", "14"},
+                              {"7", "@Hill Dwarf", "@Done", "y", "1", "y", "1", "@Ambidexterity", "@Done", "y", "@Lazy",
+                               "y", "5", "11", "14"},
                               rig);
     EXPECT_EQ(c.charpoints, 22);
     EXPECT_EQ(c.fighterlevel, 5);
@@ -37,9 +37,9 @@ TEST(PointTotals, SingleClass) {
 TEST(PointTotals, MultiClassWithTheOfferOfMoreHandicaps) {
     // 25 + 0 - 20 for the race, 95 - 95 for the classes, and 2 for handicaps.
     Rig rig;
-    const Character c = spend(newcomer(HalfElf, FighterThief),
-                              {"16", "x", "0", "1", "@Done", "y", "1", "y", "1", "y", "x", "?", "y", "2", "@Done", "y", "1"},
-                              rig);
+    const Character c =
+        spend(newcomer(HalfElf, FighterThief),
+              {"16", "x", "0", "1", "@Done", "y", "1", "y", "1", "y", "x", "?", "y", "2", "@Done", "y", "1"}, rig);
     EXPECT_EQ(c.charpoints, 7);
     EXPECT_EQ(c.disadvpoints, 2);
     EXPECT_TRUE(c.leadtroops && c.backstab);
@@ -68,7 +68,7 @@ TEST(PointTotals, FreeBuildRestartsWithItsHandicapsAndItsKit) {
     c.strength = c.dexterity = 13;
     Rig rig;
     c = spend(c,
-              {"7", "@Weaponmaster", "@Lazy", "y", "2", "4",           // up to the level
+              {"7", "@Weaponmaster", "@Lazy", "y", "2", "4",               // up to the level
                "@No Missiles", "@Done", "@Fighter HD 1d12", "@Done", "x",  // given up at the traits
                "@Done", "@Done", "@Done", "y"},
               rig);

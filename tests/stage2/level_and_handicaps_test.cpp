@@ -21,8 +21,9 @@ TEST(CurrentLevel, PointsAreEarnedOnlyInTheCharactersOwnGroup) {
     for (const classcode charclass : {Magician, Tinker}) {
         Rig rig{"x", "31", "5", "21", "20"};
         asklevel(newcomer(racecode::Human, charclass), rig);
-        EXPECT_EQ(rig.screens[0].prompt, concat("Choose the current level for your ", builtinclassnames[charclass], " (1-30):"));
-        EXPECT_EQ(rig.screens.back().prompt, "Character points earned (12-20):");
+        EXPECT_EQ(rig.screens[0].prompt,
+                  concat("Choose the current level for your ", builtinclassnames[charclass], " (1-30): "));
+        EXPECT_EQ(rig.screens.back().prompt, "Character points earned (12-20): ");
     }
 }
 

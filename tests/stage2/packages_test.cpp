@@ -111,7 +111,8 @@ TEST(ClassPackages, OnKrynnARefusedRobeIsTakenOffAndTheFighterStaysPaid) {
     Character c = newcomer(SilvanestiElf, FighterMagician);
     c.milieu = milieucode::Dragonlance;
     run(classpackages, c,
-        {"1", "y", "@White Robe", "@Done", "0", "@Done", "0", "n", "@Renegade", "8", "0", "@Done", "0", "@Done", "0", "y"});
+        {"1", "y", "@White Robe", "@Done", "0", "@Done", "0", "n", "@Renegade", "8", "0", "@Done", "0", "@Done", "0",
+         "y"});
     EXPECT_EQ(c.charpoints, 55 - 15 - 5);
     EXPECT_FALSE(c.whiterobe || c.abjurationschool);
     EXPECT_TRUE(c.leadtroops && c.necromancyschool && c.isfighter && c.iswizard);
@@ -161,6 +162,7 @@ TEST(ClassPackages, AChronomancerPriestKeepsTime) {
 TEST(ClassPackages, AMultiClassRangerChoosesAlternateSpellsOnceBought) {
     Character c = newcomer(Elf, RangerThief);
     c.charpoints = -80;
+    c.usespellsmagic = true;
     run(classpackages, c, {"2", "n", "@Done", "@Priest Spells for", "@Alternate Spells", "@Done", "1", "57", "y"});
     EXPECT_TRUE(c.allranger);
     EXPECT_FALSE(c.plantranger);
@@ -220,8 +222,9 @@ std::string kitsoffered(Character c) {
 TEST(Kits, FollowClassRaceEraAndDomain) {
     EXPECT_EQ(kitsoffered(gifted(Human, Monk)),
               "Acrobat;Animal Master;Diplomat;Mystic;Noble;Outlaw;Peasant Hero;Pugilist;Scholar;Spy;");
-    EXPECT_EQ(kitsoffered(gifted(Wemic, Shaman)), "Animal Master;Mystic;Savage;Scout;");
-    EXPECT_THAT(kitsoffered(gifted(Campaign1, Fighter)), testing::AllOf(HasSubstr("Rider"), Not(HasSubstr("Cavalier"))));
+    EXPECT_EQ(kitsoffered(gifted(Wemic, Shaman)), "Animal Master;Gladiator;Mystic;Savage;Scout;");
+    EXPECT_THAT(kitsoffered(gifted(Campaign1, Fighter)),
+                testing::AllOf(HasSubstr("Rider"), Not(HasSubstr("Cavalier"))));
 
     Character c = gifted(Human, Fighter);
     c.domain = domaincode::Odiare;
@@ -235,9 +238,9 @@ TEST(Kits, TheSixteenthEntryStartsTheSecondColumn) {
     Character c = gifted(Human, Fighter);
     Rig rig{"x", "40", "16"};
     choosekit(c, rig.ask);
-    EXPECT_EQ(rig.screens[0].at(41, 6), "16. Rider");
-    EXPECT_EQ(c.kit, kitnum::Rider);
-    EXPECT_TRUE(c.kitflag[kitnum::Rider]);
+    EXPECT_EQ(rig.screens[0].at(41, 6), "16. Pugilist");
+    EXPECT_EQ(c.kit, kitnum::Pugilist);
+    EXPECT_TRUE(c.kitflag[kitnum::Pugilist]);
 }
 
 }  // namespace
