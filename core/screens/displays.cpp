@@ -5,41 +5,39 @@
 namespace stargen {
 namespace {
 
+struct ScoreColumn {
+    ShortInt Character::*score;
+    Byte Character::*percentile = nullptr;
+};
+
+constexpr ScoreColumn scorelines[6][3] = {
+    {{&Character::strength, &Character::estrstrength},
+     {&Character::muscle, &Character::estrmuscle},
+     {&Character::stamina, &Character::estrstamina}},
+    {{&Character::dexterity}, {&Character::aim}, {&Character::balance}},
+    {{&Character::constitution}, {&Character::health}, {&Character::fitness}},
+    {{&Character::intelligence}, {&Character::reason}, {&Character::knowledge}},
+    {{&Character::wisdom}, {&Character::intuition}, {&Character::willpower}},
+    {{&Character::charisma}, {&Character::leadership}, {&Character::appearance}},
+};
+
+constexpr ScoreLabels screenlabels = {
+    {"Strength:     ", "   Muscle:    ", "   Stamina     "},
+    {"Dexterity:    ", "      Aim:       ", "      Balance:    "},
+    {"Constitution: ", "      Health:    ", "      Fitness:    "},
+    {"Intelligence: ", "      Reason:    ", "      Knowledge:  "},
+    {"Wisdom:       ", "      Intuition: ", "      Willpower:  "},
+    {"Charisma:     ", "      Leadership:", "      Appearance: "},
+};
+
+}  // namespace
+
 std::string_view orderword(const Character& c) {
     if (c.whiterobe) return "White Robe ";
     if (c.redrobe) return "Red Robe ";
     if (c.blackrobe) return "Black Robe ";
     return c.milieu == milieucode::Dragonlance && c.iswizard ? "Renegade " : "";
 }
-
-struct ScoreColumn {
-    std::string_view label;
-    ShortInt Character::*score;
-    Byte Character::*percentile = nullptr;
-};
-
-constexpr std::array<ScoreColumn, 3> scorelines[] = {
-    {{{"Strength:     ", &Character::strength, &Character::estrstrength},
-      {"   Muscle:    ", &Character::muscle, &Character::estrmuscle},
-      {"   Stamina     ", &Character::stamina, &Character::estrstamina}}},
-    {{{"Dexterity:    ", &Character::dexterity},
-      {"      Aim:       ", &Character::aim},
-      {"      Balance:    ", &Character::balance}}},
-    {{{"Constitution: ", &Character::constitution},
-      {"      Health:    ", &Character::health},
-      {"      Fitness:    ", &Character::fitness}}},
-    {{{"Intelligence: ", &Character::intelligence},
-      {"      Reason:    ", &Character::reason},
-      {"      Knowledge:  ", &Character::knowledge}}},
-    {{{"Wisdom:       ", &Character::wisdom},
-      {"      Intuition: ", &Character::intuition},
-      {"      Willpower:  ", &Character::willpower}}},
-    {{{"Charisma:     ", &Character::charisma},
-      {"      Leadership:", &Character::leadership},
-      {"      Appearance: ", &Character::appearance}}},
-};
-
-}  // namespace
 
 std::string classtext(const Character& c) {
     if (!isdualclassed(c)) return concat(c.classname[c.charclass]);
@@ -74,16 +72,18 @@ std::string percentiletext(int percentile) {
     return concat('/', percentile / 10 % 10, percentile % 10);
 }
 
-void showabilities(const Character& c, Writer& out) {
-    for (const auto& columns : scorelines) {
-        for (const ScoreColumn& column : columns) {
-            out.write(column.label, padded(c.*column.score));
+void showscores(const Character& c, Writer& out, const ScoreLabels& labels) {
+    for (std::size_t row = 0; row < std::size(scorelines); ++row) {
+        for (std::size_t k = 0; const ScoreColumn& column : scorelines[row]) {
+            out.write(labels[row][k++], padded(c.*column.score));
             if (column.percentile) out.write(percentiletext(c.*column.percentile));
             if (!c.usesubabilities) break;
         }
         out.line();
     }
 }
+
+void showabilities(const Character& c, Writer& out) { showscores(c, out, screenlabels); }
 
 void showthiefskill(Writer& out, std::string_view label, int percent) { out.line("  ", label, padded(percent), '%'); }
 

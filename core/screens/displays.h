@@ -10,11 +10,16 @@ namespace stargen {
 
 // Two to five lines; none until the character has an alignment.
 void showheader(const Character& c, Writer& out);
+// What stands before the class of a wizard of Krynn.
+std::string_view orderword(const Character& c);
 // The class or, joined by "/", the classes of a dual-class career.
 std::string classtext(const Character& c);
 
 // The six scores, with their halves if the campaign uses them.
 void showabilities(const Character& c, Writer& out);
+// The same under other labels: for each score its own and those of its two halves.
+using ScoreLabels = std::string_view[6][3];
+void showscores(const Character& c, Writer& out, const ScoreLabels& labels);
 // What follows a Strength of 18: "/01" to "/00", or three blanks without a percentile.
 std::string percentiletext(int percentile);
 

@@ -19,4 +19,13 @@ void canriseto(const Character& c, Writer& sheet) {
     sheet.write(' ', race, ", ", c.charactername, " can rise to ");
 }
 
+void levellimit(const Character& c, Writer& sheet, std::string_view kind, int maximum, std::string_view bonus) {
+    if (c.race != racecode::Human) {
+        canriseto(c, sheet);
+        sheet.line(kind, maximum, '.');
+        if (!bonus.empty()) sheet.line(bonus);
+    }
+    sheet.line();
+}
+
 }  // namespace stargen::stage4

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/base/dice.h"
+#include "core/state/character.h"
+#include "stage4/template_writer.h"
+
+namespace stargen::stage4 {
+
+// The second section of the sheet: race, looks, career, personality and all that the character can do.
+void specialabilities(Character& c, TemplateWriter& sheet, Dice& dice);
+
+}  // namespace stargen::stage4

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/state/character.h"
+#include "stage4/template_writer.h"
+
+namespace stargen::stage4 {
+
+// The five saving throws at every row of the level table, and all that modifies them.
+void savingthrows(const Character& c, TemplateWriter& sheet);
+
+}  // namespace stargen::stage4

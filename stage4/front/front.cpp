@@ -1,0 +1,37 @@
+#include "stage4/front/front.h"
+
+#include "core/rules/sub_abilities.h"
+#include "stage4/combat/armor_class.h"
+#include "stage4/combat/attacks.h"
+#include "stage4/combat/to_hit.h"
+#include "stage4/front/ability_block.h"
+#include "stage4/front/encumbrance.h"
+#include "stage4/front/identity.h"
+
+namespace stargen::stage4 {
+namespace {
+
+// Armor Class Improvement gains a step for every two priest levels.
+int improvementsteps(const Character& c) { return c.acimprovement ? std::min(c.priestlevel / 2, 8) : 0; }
+
+void armorclassline(const Character& c, Writer& sheet) {
+    const int ac = c.armorclass + dexdefense[c.balance];
+    sheet.line("Armor Class:  ", padstring(ac), ac - improvementsteps(c), frombehind(c));
+    sheet.line();
+}
+
+}  // namespace
+
+void sheetfront(const Character& c, Writer& sheet) {
+    identitylines(c, sheet);
+    armorclassline(c, sheet);
+    abilityscores(c, sheet);
+    sheet.line("Weight: ", c.isincorporeal ? "Incorporeal" : concat(c.weight, " lb."));
+    encumbrance(c, sheet);
+    attacksperround(c, sheet);
+    sheet.line();
+    tohittable(c, sheet);
+    strengthtable(c, sheet);
+}
+
+}  // namespace stargen::stage4
