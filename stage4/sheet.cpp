@@ -1,9 +1,42 @@
 #include "stage4/sheet.h"
 
+#include "core/rules/class_flags.h"
+#include "core/rules/level_limits.h"
+#include "core/rules/levels.h"
+#include "core/rules/strength.h"
+#include "core/screens/summary.h"
+#include "core/screens/unarmed_style.h"
+#include "stage4/abilities/special_abilities.h"
+#include "stage4/combat/combat_rolls.h"
+#include "stage4/combat/saving_throws.h"
+#include "stage4/equipment/equipment.h"
+#include "stage4/front/front.h"
+#include "stage4/front/identity.h"
+#include "stage4/magic/spell_tables.h"
 #include "stage4/template_writer.h"
 
 namespace stargen::stage4 {
 namespace {
+
+// What the sections read and the hand-off files do not hold, or hold as some other row of the level table left it.
+void derivevalues(Character& c) {
+    levellimits(c);
+    computelevels(c, c.level);
+    maxpress(c);
+    weightallowance(c);
+    clericalignment(c);
+    if (c.udpsiwildtalent) c.haswildtalent = true;
+}
+
+void showcharacter(const Character& c, Screen& screen) {
+    screen.clear();
+    screen.line(fullname(c));
+    showsummary(c, screen);
+    for (const auto& trait : c.traitline) {
+        if (c.usetraits && !trait.empty()) screen.write(trait, ".  ");
+    }
+    screen.line();
+}
 
 void closinglines(const Character& c, Writer& sheet) {
     sheet.lines({"/Edit this character sheet as seems best to you and your referee.",
@@ -18,9 +51,25 @@ void closinglines(const Character& c, Writer& sheet) {
 }  // namespace
 
 std::string makesheet(Character& c, Dialogue& ask) {
+    derivevalues(c);
+    chooseunarmedstyle(c, ask);
+    showcharacter(c, ask);
     ask.write("Working...");
+
     TemplateWriter sheet;
+    sheetfront(c, sheet);
+    ask.write('.');
+    specialabilities(c, sheet, ask.dice);
+    ask.write('.');
+    recommendedequipment(c, sheet);
+    ask.write('.');
+    savingthrows(c, sheet);
+    ask.write('.');
     sheet.marker(markercode::Spells);
+    spellsandturning(c, sheet);
+    ask.write('.');
+    combatrolls(c, sheet);
+    ask.write('.');
     closinglines(c, sheet);
     sheet.marker(markercode::End);
     ask.line('.');

@@ -7,6 +7,7 @@
 #include "core/base/bands.h"
 #include "core/rules/levels.h"
 #include "core/rules/saves.h"
+#include "core/screens/save_table.h"
 
 namespace stargen::stage5 {
 namespace {
@@ -125,8 +126,7 @@ void checkrows(Character c, Writer& sheet) {
         computelevels(c, row);
         best = classchecks(c, c.dualclassnewtables ? untrained : best);
         const Checks checks = modified(c, best);
-        const int indent = c.levelclass[c.toplevel].size() - c.levelclass[row].size() + 1;
-        sheet.line("Level ", repeated(" ", indent), c.levelclass[row], "       ", padded(checks.fear), "           ",
+        sheet.line(saverowlabel(c, row), "       ", padded(checks.fear), "           ",
                    padded(checks.horror), "             ", padded(checks.madness));
     }
 }
@@ -157,11 +157,7 @@ void checknotes(const Character& c, Writer& sheet) {
 }  // namespace
 
 void ravenloftchecks(const Character& c, Writer& sheet) {
-    if (isdualclassed(c)) {
-        sheet.line("/In this campaign, dual-classed characters  ");
-        sheet.line(c.dualclassnewtables ? "  save as members of their current class."
-                                        : "  get the saving throw benefits of past experience.");
-    }
+    if (isdualclassed(c)) dualclasssavenote(c, sheet);
     if (c.charclass == classcode::Undead) {
         sheet.line("Ask your referee what saving throws to use.");
     } else {

@@ -70,6 +70,7 @@ public:
         for (std::size_t i = 0; i < words_.size(); ++i) other.words_[i] = words_[i] & ~other.words_[i];
         return other;
     }
+    constexpr CodeSet operator&(const CodeSet& other) const { return *this - (*this - other); }
     constexpr bool operator==(const CodeSet&) const = default;
 
 private:

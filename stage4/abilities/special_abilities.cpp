@@ -8,6 +8,7 @@
 #include "stage4/abilities/disadvantages.h"
 #include "stage4/abilities/high_levels.h"
 #include "stage4/abilities/kits.h"
+#include "stage4/abilities/proficiency_list.h"
 #include "stage4/abilities/racial.h"
 #include "stage4/abilities/thief_skills.h"
 #include "stage4/abilities/undead.h"

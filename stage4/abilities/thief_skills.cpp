@@ -115,11 +115,11 @@ constexpr Array<int, 1, 15> rangerhide{  10, 15, 20, 25, 31, 37, 43, 49, 56, 63,
 // Percentages that were settled along with the thief skills take the place of the ranger's own.
 bool hidesasranger(const Character& c) { return !c.wildernessnote && (c.hasmovesilently || c.hashideinshadows); }
 
-struct Stealth {
+struct HideMove {
     int move, hide;
 };
 
-Stealth rangerhidemove(Character c, int level) {
+HideMove rangerhidemove(Character c, int level) {
     if (level > 0) {
         c.movesilently = rangermove[std::min(level, rangermove.size())];
         c.hideinshadows = rangerhide[std::min(level, rangerhide.size())];
@@ -173,7 +173,7 @@ void rangernotes(Character& c, Writer& sheet) {
     sheet.line(c.charactername, " has automatic rapport with other animals.");
     if (c.charclass == RangerCleric) sheet.line("Ranger-Clerics bring spells in both categories.");
     if (hidesasranger(c)) {
-        const Stealth stealth = rangerhidemove(c, c.fighterlevel);
+        const HideMove stealth = rangerhidemove(c, c.fighterlevel);
         c.movesilently = stealth.move;
         c.hideinshadows = stealth.hide;
         specialabilitieshead(c, sheet);
@@ -191,7 +191,7 @@ void rangerhidemovetable(const Character& c, Writer& sheet) {
                                     : "/          Move Silently");
     sheet.line();
     for (int level = 1; level <= std::min<int>(c.fightermax, maxlevel); ++level) {
-        const Stealth stealth = rangerhidemove(c, level);
+        const HideMove stealth = rangerhidemove(c, level);
         sheet.write("  Level ", level, padstring(level), ":     ");
         if (c.hashideinshadows) sheet.write(padded(stealth.hide), both ? "%              " : "%");
         if (c.hasmovesilently) sheet.write(padded(stealth.move), "% ");

@@ -4,6 +4,7 @@
 #include "stage4/combat/armor_class.h"
 #include "stage4/combat/attacks.h"
 #include "stage4/combat/to_hit.h"
+#include "stage4/combat/weapon_mastery.h"
 #include "stage4/front/ability_block.h"
 #include "stage4/front/encumbrance.h"
 #include "stage4/front/identity.h"
@@ -22,7 +23,7 @@ void armorclassline(const Character& c, Writer& sheet) {
 
 }  // namespace
 
-void sheetfront(const Character& c, Writer& sheet) {
+void sheetfront(Character& c, Writer& sheet) {
     identitylines(c, sheet);
     armorclassline(c, sheet);
     abilityscores(c, sheet);
@@ -31,6 +32,7 @@ void sheetfront(const Character& c, Writer& sheet) {
     attacksperround(c, sheet);
     sheet.line();
     tohittable(c, sheet);
+    weaponmastery(c, sheet);
     strengthtable(c, sheet);
 }
 

@@ -6,6 +6,6 @@
 namespace stargen::stage4 {
 
 // The first section of the sheet: all that the player looks up most often.
-void sheetfront(const Character& c, Writer& sheet);
+void sheetfront(Character& c, Writer& sheet);
 
 }  // namespace stargen::stage4
