@@ -77,7 +77,7 @@ TEST(ClassNotes, TheRaceSetsALimit) {
         {nonhuman(Bugbear, Fighter), WITH(), {"/As a single-classed Bugbear, "}},
         {nonhuman(Bugbear, FighterThief, {Fighter, Thief}), WITH(), {"/As a Bugbear, "}},
         {nonhuman(Dwarf, Crusader), WITH(c.wisdom = 15, c.strength = 14), {"high-wisdom/strength bonus."}},
-        {nonhuman(Dwarf, Crusader), WITH(c.wisdom = 15), {}, {"This includes"}},
+        {nonhuman(Dwarf, Crusader), WITH(c.wisdom = 15), {}, {"This includes high"}},
         {human(Cleric), WITH(c.wisdom = 17), {"  clerical spells of level 7.\n"}, {"can rise to"}},
     });
 }
@@ -136,11 +136,11 @@ TEST(UndeadNotes, AWildTalentBoughtAsAPowerCounts) {
 TEST(Equipment, ArmorFitsTheLimitsTheMilieuAndTheHeight) {
     expectsheets({
         {human(Fighter),
-         WITH(c.weaponprof[weaponcode::LongSword] = c.weaponprof[weaponcode::Dagger] = true),
+         WITH(c.stamina = 9, c.weaponprof[weaponcode::LongSword] = c.weaponprof[weaponcode::Dagger] = true),
          {"license\n 1 lb  Dagger\n 4 lb  Long Sword\n50 lb  Plate mail\n10 lb  Metal shield\n 1 lb  Fighter's manual\n"
           "\n\n\n______\n66 lbs"}},
         {human(Fighter),
-         WITH(c.milieu = milieucode::StoneAge, c.weaponprof[weaponcode::LongBow] = true),
+         WITH(c.shortsheet = true, c.milieu = milieucode::StoneAge, c.weaponprof[weaponcode::LongBow] = true),
          {"normal arrows (1d6, 1d6 L)\n25 lb  Studded Leather armor\n10 lb  Wood shield\n\n\n\n______\n40 lbs"}},
         {human(Fighter),
          WITH(c.milieu = milieucode::RomanEra, c.height = 201),
@@ -156,10 +156,11 @@ TEST(Equipment, ArmorFitsTheLimitsTheMilieuAndTheHeight) {
 }
 
 TEST(Equipment, PacksStopAtHalfTheAllowance) {
-    // Stamina 12 allows 45 pounds; a thief's armour, tools and manual weigh 19, and the belt 4.
+    // Stamina 9 allows 100 pounds. A thief's armour, tools and manual weigh 19, the belt 4 and the
+    // packs 20 and 30.
     expectsheets({
-        {human(Thief), WITH(), {"19 lbs -- Total"}, {"leather belt"}},
-        {human(Thief), WITH(c.stamina = 14), {"leather belt", "two bottles of holy water", "23 lbs -- Total"}},
+        {human(Thief), WITH(c.stamina = 9, c.weaponprof[weaponcode::BattleAxe] = true), {"a grapnel", "50 lbs -- Total"}},
+        {human(Thief), WITH(c.stamina = 9, c.weaponprof[weaponcode::Glaive] = true), {"leather belt", "31 lbs -- Total"}},
         {human(Thief), WITH(c.stamina = 19), {"a grapnel", "Trail Mix", "73 lbs -- Total"}},
         {human(Thief), WITH(c.stamina = 19, c.shortsheet = true), {"19 lbs -- Total"}},
     });

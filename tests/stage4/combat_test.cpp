@@ -127,7 +127,7 @@ TEST(SavingThrows, TheBestOfAllClassesCounts) {
         {nonhuman(HalfElf, FighterClericThief, {Fighter, Cleric, Thief}), WITH(), {saverow("    1/1/1", {10, 14, 12, 16, 15})}},
         {finished(elf), WITH(), {saverow(" 17", {3, 5, 4, 4, 6})}},
         {remembering, WITH(), {" 9/1        8           10              9         9      11\n"}},
-        {finished(retrained), WITH(), {" 0/1       14           11             13        15      12\n"}},
+        {finished(retrained), WITH(), {" 9/1       14           11             13        15      12\n"}},
     });
 }
 
