@@ -1,6 +1,5 @@
 #include "stage4/notes.h"
 
-
 namespace stargen::stage4 {
 
 void writenotes(const Character& c, Writer& sheet, std::span<const Note> notes, std::string_view bullet) {

@@ -126,8 +126,8 @@ void checkrows(Character c, Writer& sheet) {
         computelevels(c, row);
         best = classchecks(c, c.dualclassnewtables ? untrained : best);
         const Checks checks = modified(c, best);
-        sheet.line(saverowlabel(c, row), "       ", padded(checks.fear), "           ",
-                   padded(checks.horror), "             ", padded(checks.madness));
+        sheet.line(saverowlabel(c, row), "       ", padded(checks.fear), "           ", padded(checks.horror),
+                   "             ", padded(checks.madness));
     }
 }
 

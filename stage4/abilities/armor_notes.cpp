@@ -1,6 +1,5 @@
 #include "stage4/abilities/armor_notes.h"
 
-
 namespace stargen::stage4 {
 namespace {
 
@@ -52,7 +51,8 @@ void noshieldnotes(const Character& c, Writer& sheet) {
 }
 
 void woodenshieldnotes(const Character& c, Writer& sheet) {
-    if (c.nonmetalarmor) sheet.line("/This character may carry only a wooden shield because of ", hisher[c.sex], " class.");
+    if (c.nonmetalarmor)
+        sheet.line("/This character may carry only a wooden shield because of ", hisher[c.sex], " class.");
     if (c.sectnonmetal) sectlimit(c, sheet, "/This character may use only a wooden shield ");
 }
 

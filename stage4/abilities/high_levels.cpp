@@ -52,7 +52,9 @@ constexpr Note highlevelgains[] = {
 }  // namespace
 
 void highlevelabilities(const Character& c, Writer& sheet) {
-    const auto reaches = [&](const GroupFields& group) { return c.*group.member && c.*group.maximum >= firsthighlevel; };
+    const auto reaches = [&](const GroupFields& group) {
+        return c.*group.member && c.*group.maximum >= firsthighlevel;
+    };
     if (!c.unlimitedlevels && std::ranges::none_of(groupfields, reaches)) return;
     sheet.line(c.charactername, c.offerhiprofs ? " may..." : " might be allowed the following at high levels:");
     writenotes(c, sheet, highlevelgains);

@@ -21,7 +21,9 @@ constexpr Note kitnotes[] = {
     {haskit<AnimalMaster>, "Choose your animal with help from your referee"},
     {haskit<AnimalMaster>, "Communicate with one kind of little animal companion-helper"},
     {haskit<AnimalMaster>, "Lose 10% if experience points if animal dies through master's fault."},
-    {haskit<Assassin>, "", THEN(c.hasprof[profcode::Herbalism] ? "Herbalist-Assassin has 10%+" : "Assassin has ", "5%/level to notice and identify poisons.")},
+    {haskit<Assassin>, "",
+     THEN(c.hasprof[profcode::Herbalism] ? "Herbalist-Assassin has 10%+" : "Assassin has ",
+          "5%/level to notice and identify poisons.")},
     {haskit<Assassin>, "Nobody likes assassins (-4 on reaction if known)."},
     {haskit<Beggar>, "Free non-weapon proficiency was awarded."},
     {haskit<Beggar>, "-4 on reaction from rich people."},
@@ -62,14 +64,16 @@ constexpr Note kitnotes[] = {
     {haskit<Scout>, "-1 on all nonweapon proficiency checks in towns or dungeons"},
     {haskit<Sharpshooter>, "Sharpshooter bonuses have been assigned."},
     {haskit<Sharpshooter>, "-1 on initiative in hand-to-hand combat."},
-    {haskit<Smuggler>, "+2 on appraising", THEN(c.hasprof[profcode::Appraising] ? " (included already)" : " (proficiency not yet taken)")},
+    {haskit<Smuggler>, "+2 on appraising",
+     THEN(c.hasprof[profcode::Appraising] ? " (included already)" : " (proficiency not yet taken)")},
     {haskit<Smuggler>, "All smugglers have enemies."},
     {haskit<Soldier>, "Free proficiency has been assigned."},
     {haskit<Soldier>, "A free weapon was given by the military."},
     {haskit<Spy>, "+2 on reaction rolls from NPC's."},
     {haskit<Spy>, "In trouble if cover is blown."},
     {haskit<Swashbuckler>, "+2 on armor class if armored in studded leather or less"},
-    {WHEN(c.kitflag[Swashbuckler] && c.classdefensebonus), "  NOTE: This is not cumulative with purchased \"defense bonus\"."},
+    {WHEN(c.kitflag[Swashbuckler] && c.classdefensebonus),
+     "  NOTE: This is not cumulative with purchased \"defense bonus\"."},
     {haskit<Swashbuckler>, "Swashbucklers' lives tend to be exciting."},
     {haskit<Thug>, "+1 on all damage rolls"},
     {haskit<Thug>, "All thugs have enemies, including law-enforcement."},
@@ -121,7 +125,8 @@ void kitbenefits(const Character& c, Writer& sheet) {
 }
 
 void startingmoney(const Character& c, Writer& sheet, Dice& dice) {
-    if (c.charclass == classcode::Psionicist) return sheet.line("Check with your referee about psionicist starting funds.");
+    if (c.charclass == classcode::Psionicist)
+        return sheet.line("Check with your referee about psionicist starting funds.");
 
     const Purse purse = classpurse(c);
     int gold = 10 * (purse.plus + (getsmaximum(c) ? purse.dice * purse.sides : dice.roll(purse.dice, purse.sides)));

@@ -10,8 +10,8 @@ using enum racecode;
 using enum specialcode;
 
 // The races that are built with points. All others are described by stage 5; the minotaur of Krynn is both.
-constexpr RaceSet pointraces = RaceSet::range(Human, HalfOgre) | RaceSet::range(Bariaur, Aasimar) |
-                               RaceSet::range(SilvanestiElf, TinkerGnome);
+constexpr RaceSet pointraces =
+    RaceSet::range(Human, HalfOgre) | RaceSet::range(Bariaur, Aasimar) | RaceSet::range(SilvanestiElf, TinkerGnome);
 
 // clang-format off
 constexpr specialcode racialspecials[] = {
@@ -66,7 +66,10 @@ constexpr Note drawbacks[] = {
 
 constexpr Note reputations[] = {
     {WHEN(c.race == HalfElf), "/",
-     THEN(c.charactername, "'s parents were a Human and a", c.aquatichalfelf ? "n Aquatic" : c.halfdarkelf ? " Dark" : "n",
+     THEN(c.charactername, "'s parents were a Human and a",
+          c.aquatichalfelf ? "n Aquatic"
+          : c.halfdarkelf  ? " Dark"
+                           : "n",
           " Elf.")},
     {WHEN(c.race == Elf), "/Elves are of a different order of creatures,"},
     {WHEN(c.race == Elf), "  and do not grow weak or die from old age."},

@@ -101,7 +101,8 @@ void growthnote(const Character& c, Writer& sheet, const Growth& growth) {
     if (c.roguelevel > 0) return sheet.line(growth.perlevel);
     for (const ClassPhase& phase : classphases(c)) {
         if (!growth.classes.has(phase.charclass)) continue;
-        return c.level <= phase.start ? sheet.lines({growth.atfirstlevel, growth.afterfirstlevel}) : sheet.line(finished);
+        return c.level <= phase.start ? sheet.lines({growth.atfirstlevel, growth.afterfirstlevel})
+                                      : sheet.line(finished);
     }
     sheet.write("OOH, I MESSED UP!!!!!!!!!");
 }

@@ -29,7 +29,8 @@ constexpr Note kindnotes[] = {
     {WHEN(c.isghost), "Every ghost is repelled by something connected to its death."},
 };
 
-constexpr Array<std::string_view, 1, 4> diseases{"Debilitating", "Debilitating, contagious", "Fatal", "Fatal, contagious"};
+constexpr Array<std::string_view, 1, 4> diseases{"Debilitating", "Debilitating, contagious", "Fatal",
+                                                 "Fatal, contagious"};
 constexpr Array<char, 0, 4> maneuverability{'E', 'D', 'C', 'B', 'A'};
 
 constexpr Note powers[] = {
@@ -59,7 +60,8 @@ constexpr Note powers[] = {
     {WHEN(c.udesp), "  -- ESP"},
     {WHEN(c.udfearaura), "  -- Fear Aura"},
     {WHEN(c.udflightspeed > 0), "  -- Flight (",
-     THEN(c.udflightspeed - c.udflightclass, " x ground speed, maneuverability class ", maneuverability[c.udflightclass], ')')},
+     THEN(c.udflightspeed - c.udflightclass, " x ground speed, maneuverability class ",
+          maneuverability[c.udflightclass], ')')},
     {WHEN(c.udhorroraura), "  -- Horror Aura"},
     {WHEN(c.undeadintbonus > 0), "  -- Intelligence Bonus +", THEN(c.undeadintbonus)},
     {WHEN(c.udinvisible), "  -- Invisible"},
@@ -128,7 +130,8 @@ void undeadplayer(const Character& c, Writer& sheet) {
     if (!c.isnonplayer) {
         sheet.lines({"Undead player characters seek to regain true life,",
                      "  and forestall domination by evil by doing good deeds.",
-                     "They seek wizards, priests, or scientists to cure them.", "Of course, other undead hate them.", ""});
+                     "They seek wizards, priests, or scientists to cure them.", "Of course, other undead hate them.",
+                     ""});
     }
     writenotes(c, sheet, kindnotes);
     sheet.line(c.charactername, " spent undead points for the following:");

@@ -1,13 +1,13 @@
 #include "stage4/combat/armor_class.h"
 
-
 #include "core/rules/levels.h"
 
 namespace stargen::stage4 {
 namespace {
 
 bool isshieldless(const Character& c) {
-    // No class limits one who is free in all the classes of a career, but plain leather or no armour includes no shield.
+    // No class limits one who is free in all the classes of a career, but plain leather or no armour includes no
+    // shield.
     const bool free = isdualclassed(c) && c.advancingclass == classcode::NoClass;
     if (free && (c.armorclass == 8 || c.armorclass == 10)) return true;
     return c.classnoshield || c.weaknoshield || c.noshield || c.weaponnoshield || (c.sectnoshield && c.priestlevel > 0);

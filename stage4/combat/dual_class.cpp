@@ -23,8 +23,8 @@ bool nowwizard(const Character& c) { return wizards.has(c.advancingclass); }
 bool justleftclergy(const Character& c) { return c.advancingclass == c.jawb2 && c.jawb1 == Cleric; }
 
 bool boundbysect(const Character& c) {
-    const bool limits = c.sectnoarmor || c.sectnoshield || c.sectnonmetal || c.sectleatheronly || c.sectchainonly ||
-                        c.sectstuddedonly;
+    const bool limits =
+        c.sectnoarmor || c.sectnoshield || c.sectnonmetal || c.sectleatheronly || c.sectchainonly || c.sectstuddedonly;
     return limits && oneof(c.advancingclass, {Cleric, Monk, Shaman, Anchorite}) && !c.ismonk && !c.isshaman;
 }
 

@@ -22,11 +22,18 @@ struct Saves {
 };
 
 constexpr Saves unclassedsaves{16, 17, 20, 19};
-constexpr Band<Saves> warriorsaves[] = {{2, {14, 15, 17, 17}}, {4, {13, 14, 16, 16}}, {6, {11, 12, 13, 14}}, {8, {10, 11, 12, 13}}, {10, {8, 9, 9, 11}}, {12, {7, 8, 8, 10}}, {14, {5, 6, 5, 8}}, {16, {4, 5, 4, 7}}, {maxlevel, {3, 4, 4, 6}}};
-constexpr Band<Saves> priestsaves[] = {{3, {10, 13, 16, 15}}, {6, {9, 12, 15, 14}}, {9, {7, 10, 13, 12}}, {12, {6, 9, 12, 11}}, {15, {5, 8, 11, 10}}, {18, {4, 7, 10, 9}}, {maxlevel, {2, 5, 8, 7}}};
-constexpr Band<Saves> roguesaves[] = {{4, {13, 12, 16, 15}}, {8, {12, 11, 15, 13}}, {12, {11, 10, 14, 11}}, {16, {10, 9, 13, 9}}, {20, {9, 8, 12, 7}}, {maxlevel, {8, 7, 11, 5}}};
-constexpr Band<Saves> psionicistsaves[] = {{4, {13, 10, 16, 15}}, {8, {12, 9, 15, 14}}, {12, {11, 8, 13, 12}}, {16, {10, 7, 12, 11}}, {20, {9, 6, 11, 9}}, {maxlevel, {8, 5, 9, 7}}};
-constexpr Band<Saves> wizardsaves[] = {{5, {14, 13, 15, 12}}, {10, {13, 11, 13, 10}}, {15, {11, 9, 11, 8}}, {20, {10, 7, 9, 6}}, {maxlevel, {8, 5, 7, 4}}};
+constexpr Band<Saves> warriorsaves[] = {{2, {14, 15, 17, 17}}, {4, {13, 14, 16, 16}}, {6, {11, 12, 13, 14}},
+                                        {8, {10, 11, 12, 13}}, {10, {8, 9, 9, 11}},   {12, {7, 8, 8, 10}},
+                                        {14, {5, 6, 5, 8}},    {16, {4, 5, 4, 7}},    {maxlevel, {3, 4, 4, 6}}};
+constexpr Band<Saves> priestsaves[] = {{3, {10, 13, 16, 15}},   {6, {9, 12, 15, 14}}, {9, {7, 10, 13, 12}},
+                                       {12, {6, 9, 12, 11}},    {15, {5, 8, 11, 10}}, {18, {4, 7, 10, 9}},
+                                       {maxlevel, {2, 5, 8, 7}}};
+constexpr Band<Saves> roguesaves[] = {{4, {13, 12, 16, 15}}, {8, {12, 11, 15, 13}}, {12, {11, 10, 14, 11}},
+                                      {16, {10, 9, 13, 9}},  {20, {9, 8, 12, 7}},   {maxlevel, {8, 7, 11, 5}}};
+constexpr Band<Saves> psionicistsaves[] = {{4, {13, 10, 16, 15}}, {8, {12, 9, 15, 14}}, {12, {11, 8, 13, 12}},
+                                           {16, {10, 7, 12, 11}}, {20, {9, 6, 11, 9}},  {maxlevel, {8, 5, 9, 7}}};
+constexpr Band<Saves> wizardsaves[] = {
+    {5, {14, 13, 15, 12}}, {10, {13, 11, 13, 10}}, {15, {11, 9, 11, 8}}, {20, {10, 7, 9, 6}}, {maxlevel, {8, 5, 7, 4}}};
 
 const Saves& groupsaves(levelgroup group, int level) {
     switch (group) {
@@ -113,7 +120,8 @@ constexpr Note resistances[] = {
     {WHEN(c.spellresist), "\"Spell resistance\" gives +1 on all saves vs. spells."},
     {WHEN(hastrait(c, InherentImmunityToPoison)), "\"Inherent immunity to poison\" gives +1 on saves vs. poison."},
     {WHEN(c.classpoisonresist), "\"Poison resistance\" gives +1 bonus on all saves vs. poison."},
-    {WHEN(hastrait(c, InherentImmunityToDisease)), "\"Inherent immunity to disease\" gives a +3 on saves vs. infection."},
+    {WHEN(hastrait(c, InherentImmunityToDisease)),
+     "\"Inherent immunity to disease\" gives a +3 on saves vs. infection."},
     {WHEN(hastrait(c, InherentImmunityToCold)), "Inherent immunity to cold\" gives a bonus of"},
     {WHEN(hastrait(c, InherentImmunityToCold)), "  +2 on saves vs. physical cold."},
     {WHEN(c.classcoldresist), "\"Cold resistance\" gives a bonus of +1 on saves vs. physical cold."},

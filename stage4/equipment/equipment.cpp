@@ -113,7 +113,8 @@ void gearbackpack(const Character& c, Outfit& outfit) {
     if (!takespack(c, outfit, 30, "A backpack containing:")) return;
     outfit.more("fifty feet of rope, ten bottles of holy water,");
     outfit.more("ten flasks of oil, a candle, ten one-minute fuses,");
-    outfit.more(concat(c.milieu == VictorianEra ? "a box of matches," : "a sparking flint,", " and five pounds of Trail Mix."));
+    outfit.more(
+        concat(c.milieu == VictorianEra ? "a box of matches," : "a sparking flint,", " and five pounds of Trail Mix."));
 }
 
 void equipmentlist(const Character& c, Writer& sheet) {
@@ -131,7 +132,8 @@ void equipmentlist(const Character& c, Writer& sheet) {
     sheet.line("______");
     sheet.line(outfit.gearweight(), " lbs -- Total weight");
     if (c.armorprof) {
-        sheet.lines({"  \"Armor Proficiency\" -- deduct half the weight", "    of any armor when figuring encumbrance."});
+        sheet.lines(
+            {"  \"Armor Proficiency\" -- deduct half the weight", "    of any armor when figuring encumbrance."});
     }
 }
 

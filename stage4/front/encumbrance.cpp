@@ -69,8 +69,8 @@ void categories(const Character& c, Writer& sheet, int rate) {
     const int nimble = isnimble(c) && (c.fighterlevel > 0 || c.roguelevel > 0) ? 2 : 0;
     const std::string_view bonus = unarmoredbonus(c);
     sheet.line("Encumbrance categories:");
-    sheet.line("None:     Walk ", padded(rate), "\"  Unequipped;             AC=",
-               padded(ac - nimble - (bonus.empty() ? 0 : 2)), bonus);
+    sheet.line("None:     Walk ", padded(rate),
+               "\"  Unequipped;             AC=", padded(ac - nimble - (bonus.empty() ? 0 : 2)), bonus);
 
     const int light = between(rate, 1, 18) ? lightrates[rate] : 3 * rate / 4;
     const int heavy = between(rate, 1, 18) ? heavyrates[rate] : rate / 4;
@@ -95,8 +95,8 @@ void swimming(const Character& c, Writer& sheet, int rate) {
 }
 
 void bonusnotes(const Character& c, Writer& sheet) {
-    sheet.lines({"  Fighters & Rogues get -2 bonus on armor class when",
-                 "    unencumbered, as shown above (\"Unequipped\")."});
+    sheet.lines(
+        {"  Fighters & Rogues get -2 bonus on armor class when", "    unencumbered, as shown above (\"Unequipped\")."});
     if (c.classdefensebonus) {
         sheet.line("  Purchased \"Defense Bonus\" also was applied.");
     } else if (c.kitflag[kitnum::Swashbuckler]) {

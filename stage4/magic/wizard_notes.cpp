@@ -42,22 +42,14 @@ constexpr Array<Specialty, schoolcode::NoSpecialty, schoolcode::Artificer> speci
 };
 
 constexpr Note schoollines[] = {
-    {WHEN(c.abjurationschool), "  -- Abjuration"},
-    {WHEN(c.conjurationschool), "  -- Conjuration"},
-    {WHEN(c.divinationschool), "  -- Divination"},
-    {WHEN(c.enchantmentschool), "  -- Enchantment"},
-    {WHEN(c.illusionschool), "  -- Illusion"},
-    {WHEN(c.invocationschool), "  -- Invocation"},
-    {WHEN(c.necromancyschool), "  -- Necromancy"},
-    {WHEN(c.alterationschool), "  -- Alteration"},
-    {WHEN(c.alchemyschool), " --Alchemy"},
-    {WHEN(c.artificeschool), " --Artifice"},
-    {WHEN(c.dimensionschool), " --Dimension"},
-    {WHEN(c.forceschool), " --Force"},
-    {WHEN(c.geometryschool), " --Geometry"},
-    {WHEN(c.mentalschool), " --Mental"},
-    {WHEN(c.shadowschool), " --Shadow"},
-    {WHEN(c.songschool), " --Song"},
+    {WHEN(c.abjurationschool), "  -- Abjuration"}, {WHEN(c.conjurationschool), "  -- Conjuration"},
+    {WHEN(c.divinationschool), "  -- Divination"}, {WHEN(c.enchantmentschool), "  -- Enchantment"},
+    {WHEN(c.illusionschool), "  -- Illusion"},     {WHEN(c.invocationschool), "  -- Invocation"},
+    {WHEN(c.necromancyschool), "  -- Necromancy"}, {WHEN(c.alterationschool), "  -- Alteration"},
+    {WHEN(c.alchemyschool), " --Alchemy"},         {WHEN(c.artificeschool), " --Artifice"},
+    {WHEN(c.dimensionschool), " --Dimension"},     {WHEN(c.forceschool), " --Force"},
+    {WHEN(c.geometryschool), " --Geometry"},       {WHEN(c.mentalschool), " --Mental"},
+    {WHEN(c.shadowschool), " --Shadow"},           {WHEN(c.songschool), " --Song"},
 };
 
 constexpr std::pair<Flag, std::string_view> spheretexts[] = {
@@ -100,7 +92,8 @@ void specialtypersonality(const Character& c, Writer& sheet) {
     const Specialty& specialty = specialties[c.specialty];
     if (specialty.personality.empty()) return;
     const bool healer = c.specialty == schoolcode::Necromancer && goodalignments.has(c.alignment);
-    sheet.write('/', c.specialtyname, "s tend to be ", healer ? "very interested in medical science" : specialty.personality);
+    sheet.write('/', c.specialtyname, "s tend to be ",
+                healer ? "very interested in medical science" : specialty.personality);
     if (!specialty.secondline.empty()) sheet.line();
     sheet.line(specialty.secondline, '.');
 }

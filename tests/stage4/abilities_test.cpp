@@ -89,10 +89,14 @@ TEST(RangerSkills, AreThoseOfTheCurrentLevel) {
          {"  Move Silently:    15% (1/2 if not in wilderness)\n  Hide in Shadows:  10% (1/2",
           "  Level 9 :     56%              70% \n  Level 10:     63%              78% \n"},
          {"initial percent chances"}},
-        {stealthyranger(13), WITH(c.balance = 18), {"  Move Silently:    99% (", "  Level 1 :     10%              25% \n"}},
+        {stealthyranger(13),
+         WITH(c.balance = 18),
+         {"  Move Silently:    99% (", "  Level 1 :     10%              25% \n"}},
         {stealthyranger(1), WITH(c.wildernessnote = true), {}, {"Halve the percentages"}},
         // The adjustment for Aim is in the percentage already.
-        {stealthyranger(1), WITH(c.haspickpockets = true, c.pickpockets = 25, c.aim = 18), {"  Pick Pockets:     25%\n"}},
+        {stealthyranger(1),
+         WITH(c.haspickpockets = true, c.pickpockets = 25, c.aim = 18),
+         {"  Pick Pockets:     25%\n"}},
         {stealthyranger(1),
          WITH(c.race = Campaign1, c.racemaxlevel[Campaign1].fill(40), c.customracestats[Campaign1].fill(10)),
          {"  Level 30:     99%              99% \n  Varies"}},
@@ -159,8 +163,12 @@ TEST(Equipment, PacksStopAtHalfTheAllowance) {
     // Stamina 9 allows 100 pounds. A thief's armour, tools and manual weigh 19, the belt 4 and the
     // packs 20 and 30.
     expectsheets({
-        {human(Thief), WITH(c.stamina = 9, c.weaponprof[weaponcode::BattleAxe] = true), {"a grapnel", "50 lbs -- Total"}},
-        {human(Thief), WITH(c.stamina = 9, c.weaponprof[weaponcode::Glaive] = true), {"leather belt", "31 lbs -- Total"}},
+        {human(Thief),
+         WITH(c.stamina = 9, c.weaponprof[weaponcode::BattleAxe] = true),
+         {"a grapnel", "50 lbs -- Total"}},
+        {human(Thief),
+         WITH(c.stamina = 9, c.weaponprof[weaponcode::Glaive] = true),
+         {"leather belt", "31 lbs -- Total"}},
         {human(Thief), WITH(c.stamina = 19), {"a grapnel", "Trail Mix", "73 lbs -- Total"}},
         {human(Thief), WITH(c.stamina = 19, c.shortsheet = true), {"19 lbs -- Total"}},
     });

@@ -93,8 +93,12 @@ TEST(CombatRolls, ARangeEndsWhereARateOrTheBackstabChanges) {
     fighter.nocombatpast20 = true;
     expectsheets({
         {finished(fighter), WITH(), {"rolls at levels 20 through 30:"}},
-        {finished(fighter), WITH(specialize(c, Club)), {"at level 20:", "levels 21 through 25:", "levels 26 through 30:"}},
-        {dualclass({{Fighter, 9}, {Thief, 30}}), WITH(), {"levels 9/1 through 9/4:", "levels 9/5 through 9/8:", "level 9/9:"}},
+        {finished(fighter),
+         WITH(specialize(c, Club)),
+         {"at level 20:", "levels 21 through 25:", "levels 26 through 30:"}},
+        {dualclass({{Fighter, 9}, {Thief, 30}}),
+         WITH(),
+         {"levels 9/1 through 9/4:", "levels 9/5 through 9/8:", "level 9/9:"}},
         {human(Fighter), WITH(c.shortsheet = true), {}, {"combat rolls"}},
     });
 }
@@ -122,9 +126,13 @@ TEST(SavingThrows, TheBestOfAllClassesCounts) {
     retrained.dualclassnewtables = true;
     expectsheets({
         {human(Fighter), WITH(), {saverow("  3", {13, 15, 14, 16, 16})}},
-        {human(Paladin), WITH(c.allsavesplus2 = true), {saverow("  1", {12, 14, 13, 15, 15}), saverow(" 17", {2, 3, 2, 2, 4})}},
+        {human(Paladin),
+         WITH(c.allsavesplus2 = true),
+         {saverow("  1", {12, 14, 13, 15, 15}), saverow(" 17", {2, 3, 2, 2, 4})}},
         {nonhuman(Dwarf, FighterThief, {Fighter, Thief}), WITH(), {saverow("   1/1", {13, 14, 12, 16, 15})}},
-        {nonhuman(HalfElf, FighterClericThief, {Fighter, Cleric, Thief}), WITH(), {saverow("    1/1/1", {10, 14, 12, 16, 15})}},
+        {nonhuman(HalfElf, FighterClericThief, {Fighter, Cleric, Thief}),
+         WITH(),
+         {saverow("    1/1/1", {10, 14, 12, 16, 15})}},
         {finished(elf), WITH(), {saverow(" 17", {3, 5, 4, 4, 6})}},
         {remembering, WITH(), {" 9/1        8           10              9         9      11\n"}},
         {finished(retrained), WITH(), {" 9/1       14           11             13        15      12\n"}},

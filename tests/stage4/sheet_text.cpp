@@ -43,8 +43,10 @@ void expectsheets(std::initializer_list<SheetCase> cases) {
         Character c = row.character;
         row.change(c);
         const std::string text = templateof(c);
-        for (const std::string& part : row.present) EXPECT_TRUE(contains(text, part)) << "case " << n << " lacks " << part;
-        for (const std::string& part : row.absent) EXPECT_FALSE(contains(text, part)) << "case " << n << " has " << part;
+        for (const std::string& part : row.present)
+            EXPECT_TRUE(contains(text, part)) << "case " << n << " lacks " << part;
+        for (const std::string& part : row.absent)
+            EXPECT_FALSE(contains(text, part)) << "case " << n << " has " << part;
         ++n;
     }
 }

@@ -165,9 +165,9 @@ Character baker() {
 
 TEST(WholeSheets, ReadAsCheckedByHand) {
     const std::pair<std::string_view, Character> sheets[] = {
-        {"fighter", masterfighter()},  {"priest", sectpriest()},        {"wizard", specialistwizard()},
-        {"psionicist", psionicist()},  {"multi_class", fighterthief()}, {"dual_class", thiefturnedmagician()},
-        {"undead", ghast()},           {"non_adventurer", baker()},
+        {"fighter", masterfighter()}, {"priest", sectpriest()},        {"wizard", specialistwizard()},
+        {"psionicist", psionicist()}, {"multi_class", fighterthief()}, {"dual_class", thiefturnedmagician()},
+        {"undead", ghast()},          {"non_adventurer", baker()},
     };
     for (const auto& [name, character] : sheets) {
         expectfile(concat("stage4/expected/", name, ".txt"), templateof(character));
@@ -204,7 +204,8 @@ TEST(StageFour, WritesATemplateForEachCharacterInOrder) {
     EXPECT_TRUE(text.ends_with("HAPPY ADVENTURING!\r\n\r\n\r\n./END CHARACTER SHEET\r\n"));
 
     EXPECT_THAT(rig.transcript(), HasSubstr("Keeps a diary.  Hums at work.  "));
-    EXPECT_THAT(rig.screen().text(), HasSubstr("black hair.\n\nWorking..........\n\nAlmost finished.  Now run STARGEN5.EXE"));
+    EXPECT_THAT(rig.screen().text(),
+                HasSubstr("black hair.\n\nWorking..........\n\nAlmost finished.  Now run STARGEN5.EXE"));
 }
 
 }  // namespace
