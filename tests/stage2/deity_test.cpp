@@ -50,13 +50,13 @@ TEST(AreasOfConcern, TheFirstRuleThatDecidesHolds) {
     EXPECT_EQ(offered(TrueNeutral, [](Character& c) { c.charclass = classcode::Anchorite; }),
               (FocusSet{Generic, Cities, Guardianship, Healing}));
     // A dwarf's Earth and Metalworking join the ranger's areas; Freedom and Art do not suit his alignment.
-    EXPECT_EQ(offered(TrueNeutral,
-                      [](Character& c) {
-                          c.isranger = true;
-                          c.racecopy = racecode::Dwarf;
-                      }),
-              (FocusSet{Animals, Earth, Fishing, Guardianship, Hunting, Metalworking, Nature, Oceans, Strength,
-                        Wilderness}));
+    EXPECT_EQ(
+        offered(TrueNeutral,
+                [](Character& c) {
+                    c.isranger = true;
+                    c.racecopy = racecode::Dwarf;
+                }),
+        (FocusSet{Animals, Earth, Fishing, Guardianship, Hunting, Metalworking, Nature, Oceans, Strength, Wilderness}));
     EXPECT_EQ(offered(NeutralGood,
                       [](Character& c) {
                           c.racecopy = racecode::Elf;
@@ -85,7 +85,7 @@ TEST(Deity, AFocusIsNumberedAlphabeticallyAndConfirmed) {
 
     EXPECT_EQ(rig.screens[0].row(1), "Choose Focus for Nature Priestess:");
     EXPECT_EQ(rig.screens[0].row(5), "  *3. Earth");
-    EXPECT_EQ(rig.screens[0].row(13), "  11. Storms");
+    EXPECT_EQ(rig.screens[0].row(13), "  11. Wind");
     EXPECT_EQ(rig.screens[0].at(41, 23), "* Dwarf favorite");
     EXPECT_THAT(rig.screens[3].text(), HasSubstr("Clerics of Animals get free proficiency in Animal Handling.\n"
                                                  "  They also can buy fighter proficiencies cheap.\n"));

@@ -81,9 +81,9 @@ TEST(Appearance, EveryRaceAndSubRaceGetsAWholeSentence) {
             if (race == Genasi) c.elementkind = codeof<elementcode>(1 + seed % 4);
             if (race != RogueModron) expectwellformed(c, seed);
         }
-        for (const auto subrace : {&Character::forestgnome, &Character::darkelf, &Character::halfdarkelf,
-                                   &Character::aquatichalfelf, &Character::woodelf, &Character::grayelf,
-                                   &Character::deepgnome}) {
+        for (const auto subrace :
+             {&Character::forestgnome, &Character::darkelf, &Character::halfdarkelf, &Character::aquatichalfelf,
+              &Character::woodelf, &Character::grayelf, &Character::deepgnome}) {
             Character c = person(Elf, seed, sex);
             c.*subrace = true;
             expectwellformed(c, seed);
@@ -96,7 +96,7 @@ TEST(Appearance, NoDrawsAgainAndAnyOtherAnswerAsksAgain) {
     Rig rig{"x", "n", "y"};
     rig.dice.loaded = {0, 8, 1, 1, 4, 9};
     rollappearance(c, rig.ask);
-    EXPECT_EQ(rig.screens[0].row(1), "This character has completely hairless, tan skin and deep black");
+    EXPECT_EQ(rig.screens[0].row(1), "This character has completely hairless, tan skin and deep black ");
     EXPECT_EQ(rig.screens[1].text(), rig.screens[0].text());
     EXPECT_EQ(sentence(c), "has completely hairless, sepia skin and dusty-gray eyes.");
     EXPECT_TRUE(c.appearanceflag);
@@ -124,7 +124,7 @@ TEST(Appearance, ARejectedKindredLeavesNothingBehind) {
     c.appearance1 = "has old looks.";
     Rig rig{"3", "y", "n", "1", "y", "y"};
     chooseappearance(c, rig.ask);
-    EXPECT_EQ(rig.screens[0].row(1), "Male Elf Fighter... Coloring as:");
+    EXPECT_EQ(rig.screens[0].row(1), "Male Elf Fighter... Coloring as: ");
     EXPECT_THAT(sentence(c), testing::MatchesRegex("has pointed ears, [a-z ]* skin, gills, [^.]* eyes\\."));
 }
 

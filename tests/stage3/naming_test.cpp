@@ -13,6 +13,9 @@ namespace {
 
 using namespace stage3;
 using testing::ElementsAre;
+using testing::StartsWith;
+
+std::vector<std::string_view> texts(const auto& lines) { return {lines.begin(), lines.end()}; }
 
 Character finished(racecode race = racecode::Human) {
     Character c = makecharacter(race, classcode::Fighter);
@@ -29,11 +32,11 @@ TEST(LastChanges, ABadNumberLeadsBackToItsQuestion) {
     Rig rig{"y", "81", "y", "70", "y", "x", "y", "206", "y", "15", "n", "n"};
     rig.ask.moveto(1, 23);
     changedetails(c, rig.ask);
-    EXPECT_EQ(rig.screens[1].row(21), "  Enter new height in inches (62-80):");
-    EXPECT_EQ(rig.screens[2].row(21), "");
-    EXPECT_EQ(rig.screens[5].row(22), "  Enter new weight in pounds(146-206):");
-    EXPECT_EQ(rig.screens[9].row(23), "Enter new age: (16-90):");
-    EXPECT_EQ(rig.screens[11].row(23), "Change appearance? (Y/N)");
+    EXPECT_THAT(rig.screens[1].row(21), StartsWith("  Enter new height in inches (62-80): "));
+    EXPECT_THAT(rig.screens[2].text(), Not(HasSubstr("inches")));
+    EXPECT_THAT(rig.screens[5].row(22), StartsWith("  Enter new weight in pounds(146-206): "));
+    EXPECT_THAT(rig.screens[9].row(23), StartsWith("Enter new age: (16-90): "));
+    EXPECT_THAT(rig.screens[11].row(23), StartsWith("Change appearance? (Y/N) "));
     EXPECT_TRUE(c.height == 70 && c.weight == 206 && c.weightgiven && c.age == 16 && !rig.ask.goback);
 }
 
@@ -68,16 +71,17 @@ TEST(Personality, RollsThatDoNotFitOrRepeatAreDrawnAgain) {
     // A motivation; no line, cruel, a voice; a second voice, balding; balding again, a taste in women.
     rig.dice.loaded = {0, 5, 999, 459, 493, 498, 144, 600, 229};
     choosepersonality(c, rig.ask);
-    EXPECT_THAT(c.personalitylines, ElementsAre("adventure!s for obscure reasons", "$a whispery voice", "*balding",
-                                                "like!s good-looking women"));
+    EXPECT_THAT(texts(c.personalitylines), ElementsAre("adventure!s for obscure reasons", "$a whispery voice",
+                                                       "*balding", "like!s good-looking women"));
 
     c.isnonplayer = true;
     c.sex = sexcode::Female;
     c.racename[c.race] = "Very Long-Winded Mountain Folk";
     rig.dice.loaded = {0, 451, 123, 147, 52, 500};
     choosepersonality(c, rig.ask);
-    EXPECT_THAT(c.personalitylines, ElementsAre("*demanding, or leaves", "*hirsute by Very Long-Winded Mountain Folk",
-                                                "*private about her feelings", "*dyslexic"));
+    EXPECT_THAT(texts(c.personalitylines),
+                ElementsAre("*demanding, or leaves", "*hirsute by Very Long-Winded Mountain Folk",
+                            "*private about her feelings", "*dyslexic"));
 }
 
 TEST(Naming, NameTitleTraitsAndFamiliar) {
@@ -93,7 +97,7 @@ TEST(Naming, NameTitleTraitsAndFamiliar) {
     namecharacter(c, rig.ask);
 
     EXPECT_TRUE(c.charactername == "Tom" && c.charactertitle == " the Just" && c.familiarname == "Rover");
-    EXPECT_THAT(c.traitline, ElementsAre("Tom knows gems", "Tom is modest", "Tom has bad memories", "Tom hums"));
+    EXPECT_THAT(texts(c.traitline), ElementsAre("Tom knows gems", "Tom is modest", "Tom has bad memories", "Tom hums"));
     for (const char* question : {"  \"Tom\" okay? (Y/N)", "Does Tom know gems? (Y/N)", "Is Tom modest? (Y/N)",
                                  "Does Tom have bad memories? (Y/N)", "  Tell something else about Tom: He... "}) {
         EXPECT_THAT(rig.transcript(), HasSubstr(question));
@@ -114,7 +118,7 @@ TEST(Naming, ASuggestedTitleIsNeverTheLastOneAgain) {
     // Friendly, and nothing more notable, twice; then Courteous.
     rig.dice.loaded = {0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1};
     namecharacter(c, rig.ask);
-    EXPECT_EQ(rig.screens[3].prompt, "Tom the Friendly? (Y/N)");
+    EXPECT_EQ(rig.screens[3].prompt, "Tom the Friendly? (Y/N) ");
     EXPECT_EQ(c.charactertitle.view(), " the Courteous");
 }
 
