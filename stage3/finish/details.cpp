@@ -9,7 +9,7 @@ namespace {
 constexpr int lowestfirstrow = 20;
 
 void blankfrom(Screen& screen, int row) {
-    for (int below = row; below <= Console::height; ++below) screen.writeat(1, below, repeated(" ", 78));
+    for (int below = row; below <= screen.lastrow(); ++below) screen.writeat(1, below, repeated(" ", 78));
     screen.moveto(1, row);
 }
 
