@@ -1,0 +1,28 @@
+// Which proficiencies a character is given, and which it is never offered.
+#pragma once
+
+#include <span>
+
+#include "core/state/character.h"
+
+namespace stargen::stage3 {
+
+struct ProfRule {
+    Condition when;
+    ProfSet profs;
+};
+
+// The proficiencies of all the rules that hold.
+ProfSet profsunder(std::span<const ProfRule> rules, const Character& c);
+
+// What comes free with a class, a sect, a domain, a tribe or a race.
+void grantproficiencies(Character& c);
+
+// What the era, the homeland, the body or the class puts out of reach.
+ProfSet withheldproficiencies(const Character& c);
+
+inline bool ischronomancer(const Character& c) {
+    return c.chronokind != chronocode::NoChronomancy && c.chronokind != chronocode::NotAllowed;
+}
+
+}  // namespace stargen::stage3

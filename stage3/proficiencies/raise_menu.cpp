@@ -1,0 +1,89 @@
+#include "stage3/proficiencies/raise_menu.h"
+
+#include "core/rules/proficiencies.h"
+
+namespace stargen::stage3 {
+namespace {
+
+// One attempt at spending the points.
+class Raises {
+public:
+    Raises(const RaiseMenu& menu, int points) : menu_(menu), points_(points), steps_(menu.ratings.size()) {}
+
+    int pointsleft() const { return points_; }
+    bool canraise(int number) const { return menu_.ratings[number].value && value(number) < ratingcap; }
+    void raise(int number) {
+        ++steps_.at(number - 1);
+        --points_;
+    }
+
+    void show(Screen& screen) const;
+    void apply(Character& c) const;
+
+private:
+    int value(int number) const { return menu_.ratings[number].value.value_or(0) + steps_.at(number - 1); }
+    std::string entry(int number, std::size_t room) const;
+
+    const RaiseMenu& menu_;
+    int points_;
+    std::vector<int> steps_;
+};
+
+// An entry too long for its place loses its remarks first, and then the end of its name.
+std::string Raises::entry(int number, std::size_t room) const {
+    const Rating& rating = menu_.ratings[number];
+    const std::string name = concat(padded(number), ". ", rating.name);
+    const std::string figure = rating.value ? concat(" [", rating.prefix, value(number) + rating.modifier, "]") : " [--]  ";
+    return concat(name.substr(0, room - figure.size()), figure, rating.remark,
+                  value(number) == ratingcap ? rating.capmark : "").substr(0, room);
+}
+
+void Raises::show(Screen& screen) const {
+    const int count = menu_.ratings.size();
+    Columns columns = Columns::balanced(menu_.columns, count);
+    columns.rows = std::max(columns.rows, raisemenurows);
+    screen.clear();
+    columns.show(screen, count, [&](int number) {
+        const int column = (number - 1) / columns.rows;
+        const int edge = number + columns.rows <= count ? columns.left.at(column + 1) - 1 : Console::width;
+        return entry(number, edge - columns.left.at(column));
+    });
+}
+
+void Raises::apply(Character& c) const {
+    for (int number = 1; number <= menu_.ratings.size(); ++number) menu_.ratings[number].store(value(number));
+    c.charpoints = points_;
+}
+
+void spendpoints(Dialogue& ask, Raises& raises, int count) {
+    const Question question{.low = 1, .high = count, .accepts = [&](int number) { return raises.canraise(number); },
+                            .exit = 0, .drawagain = DrawAgain::Always};
+    while (raises.pointsleft() > 0) {
+        const int number = ask.choose(question, [&] {
+            raises.show(ask);
+            ask.movebelow(count > raisemenurows ? 23 : 1);
+            ask.write(raises.pointsleft(), " character points left.  Enhance which ability ( 1-", count, "; \"0\" exits): ");
+        }).value_or(0);
+        if (number == 0) return;
+        raises.raise(number);
+    }
+}
+
+}  // namespace
+
+void raiseratings(Character& c, Dialogue& ask, const RaiseMenu& menu) {
+    if (c.charpoints <= 0 || menu.ratings.empty()) return;
+    for (;;) {
+        Raises raises(menu, c.charpoints);
+        spendpoints(ask, raises, menu.ratings.size());
+        if (ask.goback) return;
+        const bool accepted = ask.confirmtyped([&] {
+            raises.show(ask);
+            ask.movebelow(menu.confirmationrow);
+            ask.write("Okay? (Y/N) ");
+        });
+        if (accepted) return raises.apply(c);
+    }
+}
+
+}  // namespace stargen::stage3

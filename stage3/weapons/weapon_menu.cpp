@@ -1,0 +1,113 @@
+#include "stage3/weapons/weapon_menu.h"
+
+#include <algorithm>
+
+namespace stargen::stage3 {
+namespace {
+
+constexpr int menurows = 18;
+
+Columns weaponmenulayout(int entries) {
+    if (entries <= 2 * menurows) return {{1, 30}, menurows};
+    if (entries <= 3 * menurows) return {{1, 29, 55}, menurows};
+    return {{1, 21, 41, 61}, menurows};
+}
+
+std::string weaponentry(const Character& c, const WeaponPicker& picker, int key) {
+    const weaponcode weapon = picker.menu[key];
+    std::string name = concat(weaponname(weapon), ' ');
+    if (picker.menu.size() > 3 * menurows) name = name.substr(0, 12);
+    return concat(padded(key), ". ", c.weaponracebonus[weapon] || c.weaponclassbonus[weapon] ? '*' : ' ', name, '[',
+                  picker.prices[weapon].value_or(0), ']', picker.recommended.has(weapon) ? " (recommended)" : "");
+}
+
+constexpr Array<std::string_view, Mastery::Specialist, Mastery::GrandMaster> masterywords{
+    " (specialized)", " (master)", " (high master)", " (grand master)"};
+
+void showweapon(const Character& c, Screen& screen, weaponcode weapon) {
+    screen.write(weaponname(weapon));
+    if (c.weaponspecialized[weapon]) {
+        screen.write(masterywords[masteryof(c, weapon)]);
+    } else {
+        if (weapon == c.wpnofchoice) screen.write(" (choice)");
+        if (weapon == c.wpnofexpertise) screen.write(" (expert)");
+    }
+    if (weapon == c.sharpshooterwpn) screen.write(" (sharpshooter bonus)");
+    if (weapon == c.gladiatorwpn) screen.write(" (gladiator bonus)");
+    if (c.weaponracebonus[weapon]) screen.write(" (race bonus)");
+    if (c.weaponclassbonus[weapon]) screen.write(" (class bonus)");
+
+    if (screen.column() <= 50) return screen.write(";  ");
+    screen.line();
+    screen.write("  ");
+}
+
+}  // namespace
+
+Menu<weaponcode> pricedweapons(const WeaponPrices& prices, const WeaponTest& listed) {
+    return alphabeticalmenu(every<weaponcode>, [&](weaponcode weapon) { return prices[weapon] && listed(weapon); }, weaponname);
+}
+
+std::optional<weaponcode> pickweapon(const Character& c, Dialogue& ask, const WeaponPicker& picker, const Show& prompt) {
+    const int entries = picker.menu.size();
+    const auto accepted = [&](int key) { return !picker.accepts || picker.accepts(picker.menu[key]); };
+    const Question question{.low = picker.randomexit ? 0 : 1, .high = entries, .accepts = accepted, .exit = 0,
+                            .drawagain = DrawAgain::Always};
+    const int answer = ask.choose(question, [&] {
+        ask.clear();
+        weaponmenulayout(entries).show(ask, entries, [&](int key) {
+            return picker.hidesrefused && !accepted(key) ? "" : weaponentry(c, picker, key);
+        });
+        prompt();
+    }).value_or(0);
+    if (answer == 0) return std::nullopt;
+    return picker.menu[answer];
+}
+
+bool reminderdue(const Character& c, bool aswarrior) {
+    if (!mayspecialize(c)) return false;
+    if (!hasfighterprivileges(c) && c.isfighter && c.fighterlevel < 2) return false;
+    if ((c.isranger || c.ispaladin) && c.fighterlevel < 3) return false;
+    if (aswarrior || !c.ispriest) return true;
+    if (c.priestlevel < 5) return false;
+    return !isanyrogue(c) || (c.roguelevel >= 6 && (c.psioniclevel >= 7 || c.wizardlevel >= 7));
+}
+
+std::optional<int> pointstokeep(const Character& c, bool aswarrior) {
+    const int warriorprice = hasfighterprivileges(c) ? 2 : 4;
+    const int need = aswarrior ? warriorprice : outsiderspecializationprice(c);
+    if (reminderdue(c, aswarrior) && between(c.charpoints, need + 1, need + 5)) return need;
+    return std::nullopt;
+}
+
+void bonusweapons(const Character& c, Screen& screen) {
+    const bool kender = c.race == racecode::Kender;
+    screen.moveto(1, 22);
+    if (kender) screen.write("You have your hoopak already.  ");
+
+    const auto isbought = [&](bonuscode kind) {
+        return kender && kind == bonuscode::SlingBonus ? c.classslingbonus : hasbonus(c, {kind});
+    };
+    if (std::ranges::any_of(every<bonuscode>, isbought)) screen.write("You bought a (*) bonus with: ");
+    for (const bonuscode kind : every<bonuscode>) {
+        if (isbought(kind)) screen.write(bonusrow(kind).menuword);
+    }
+}
+
+void showweaponprofs(const Character& c, Screen& screen) {
+    screen.clear();
+    for (const weaponcode weapon : every<weaponcode>) {
+        const bool plainunarmed = unarmedstyles.has(weapon) && !c.weaponspecialized[weapon] && !c.weaponclassbonus[weapon];
+        if (c.weaponprof[weapon] && !plainunarmed) showweapon(c, screen, weapon);
+    }
+    screen.line();
+    if (c.armorprof) screen.line("Armor Proficiency");
+    if (c.shieldprof) screen.line("Shield Proficiency (work this out with your referee)");
+    screen.line();
+    for (const stylecode style : every<stylecode>) {
+        if (c.fightingstyle[style]) screen.line(stylename[style], " Fighting Style");
+    }
+    screen.line();
+}
+
+}  // namespace stargen::stage3
