@@ -1,0 +1,193 @@
+#include "core/rules/proficiencies.h"
+
+#include "core/rules/specials.h"
+#include "core/rules/traits.h"
+#include "core/screens/phase.h"
+#include "core/screens/skills.h"
+#include "stage3/proficiencies/phases.h"
+#include "stage3/proficiencies/recommendations.h"
+#include "stage3/proficiencies/terms.h"
+#include "tests/stage3/menu_player.h"
+#include "tests/support/characters.h"
+
+namespace stargen::test {
+namespace {
+
+using enum profcode;
+using namespace stage3;
+
+// A fighter is allowed 6 points on top of these.
+Character fighter(int points, kitnum kit = kitnum::NoKit) {
+    Character c = makecharacter(racecode::Human, classcode::Fighter);
+    c.charpoints = points;
+    c.langnum = 1;
+    c.profspecific[1] = "Common";
+    c.kit = kit;
+    if (kit != kitnum::NoKit) c.kitflag[kit] = true;
+    return c;
+}
+
+TEST(Proficiencies, PriceAndModifierFollowGroupScoresKitAndTraits) {
+    Character c = fighter(0, kitnum::Gladiator);
+    c.intuition = 6;
+    c.leadership = 16;
+    applytrait(c, traitcode::Empathy);
+    const auto terms = [&](profcode prof) {
+        priceproficiencies(c, markrecommended(c));
+        return std::pair<int, int>{c.profcost[prof], c.profmod[prof]};
+    };
+    EXPECT_EQ(terms(Healing), std::pair(4 + 2 + 3 - 1, 3));
+    EXPECT_EQ(terms(FortuneTelling), std::pair(3 + 2, 1));
+    EXPECT_EQ(terms(Trailing), std::pair(2 + 3, 0));
+    EXPECT_EQ(terms(Tracking), std::pair(4 + 3, -2));
+
+    c.isranger = c.trackingability = true;
+    c.fighterlevel = 7;
+    c.chronokind = chronocode::TemporalChampion;
+    EXPECT_EQ(terms(Tracking), std::pair(4 + 2 + 3, 2 - 2 + 5));
+    EXPECT_EQ(terms(Disguise), std::pair(4 + 3, 3));
+}
+
+TEST(Proficiencies, ADualClassCharacterIsAllowedPointsForTheClassesReached) {
+    for (const auto& [level, allowance] : {std::pair{4, 8}, {6, 14}, {8, 22}}) {
+        Character c = makedualclass({{classcode::Fighter, 4}, {classcode::Cleric, 3}, {classcode::Thief, 30}});
+        c.level = level;
+        Rig rig;
+        play(rig, {}, declineall);
+        chooseproficiencies(c, rig.ask);
+        EXPECT_EQ(c.charpoints, allowance);
+    }
+}
+
+TEST(Proficiencies, ASoldierPicksFreeAndRepeatedPurchasesGetCheaper) {
+    Character c = fighter(10, kitnum::Soldier);
+    c.knowledge = 9;
+    Rig rig;
+    play(rig, {"", "@Armorer", "@Swimming", "@Swim Faster", "@Language, M", "@Language, M", "@Musical", "@Musical", "0",
+               "2", "what", "3", "Y"});
+    chooseproficiencies(c, rig.ask);
+
+    EXPECT_EQ(rig.screens[1].row(24), "Free for a soldier.  \xB3 Soldier Choose, \"0\" to exit: ");
+    EXPECT_THAT(rig.screens[1].text(), Not(HasSubstr("Agriculture")));
+    EXPECT_THAT(rig.screens[2].row(1), testing::StartsWith(" 1. Agriculture [3] "));
+    EXPECT_THAT(rig.screens[2].row(8), testing::StartsWith("------------------- "));
+    EXPECT_THAT(rig.screens[6].text(), Not(HasSubstr("Language, "))) << "Knowledge 9 allows two";
+    EXPECT_EQ(rig.screens.back().row(4), "Other Skills:  Armorer; Swimming; Modern Language; Modern Language;            ");
+    EXPECT_EQ(c.charpoints, 16 - 0 - 1 - 1 - 2 - 1 - 2 - 1 - 3);
+    EXPECT_EQ(std::tuple(+c.swimfaster, +c.modlan, +c.instruments, +c.multitalented), std::tuple(1, 2, 2, 7));
+}
+
+TEST(Proficiencies, NoAndGoingBackLeaveNothingBehind) {
+    Character start = fighter(30, kitnum::Explorer);
+    start.haswildtalent = true;
+    const auto resultof = [&](const Script& script) {
+        Character c = start;
+        Rig rig;
+        play(rig, script + Script{"1", "2"}, declineall);
+        redoable(c, rig.ask, chooseproficiencies);
+        return c;
+    };
+    const Character plain = resultof({"", "N", "N"});
+    EXPECT_TRUE(plain.hasprof[ArcticSurvival] && plain.hasprof[DesertSurvival]);
+    EXPECT_TRUE(resultof({"", "N", "N", "3", "4", "@Sport", "@Mental", "0", "5", "N"}) == plain);
+    EXPECT_TRUE(resultof({"", "Y", "Y", "3", "4", "@Sport", "x", "", "N", "N"}) == plain);
+
+    const Character psychic = resultof({"", "Y", "N"});
+    EXPECT_TRUE(hasspecial(psychic, specialcode::Contact));
+    EXPECT_EQ(psychic.charpoints, plain.charpoints - 10);
+}
+
+TEST(Proficiencies, NoMoreIsSoldThanCanBeNamed) {
+    for (const auto& [languages, planes] : {std::pair{1, 35}, {40, 20}}) {
+        Character c = fighter(300);
+        c.milieu = milieucode::Planescape;
+        c.langnum = languages;
+        Rig rig;
+        rig.player = [](const Picture& screen) {
+            return contains(screen.text(), "Planar Surv [") ? numberof(screen, "Planar Surv [") : declineall(screen);
+        };
+        chooseproficiencies(c, rig.ask);
+        EXPECT_EQ(c.survplanes, planes);
+
+        rig.ask.autoall = true;
+        choosespecifics(c, rig.ask);
+        EXPECT_FALSE(c.profspecific[languages + planes].empty());
+    }
+}
+
+TEST(Proficiencies, SpecificsAreNamedThenRaised) {
+    Character c = fighter(3);
+    c.anclan = 2;
+    c.landmounts = c.anchist = c.survplanes = 1;
+    c.hasprof[AnimalHandling] = c.hasprof[BlindFighting] = true;
+    c.proflisted = {BlindFighting};
+    c.profbase[AnimalHandling] = 7;
+    c.profbase[BlindFighting] = 15;
+    Rig rig{"Rome", "", "Greek", "x", "Horse", "x", "3"};
+    choosespecifics(c, rig.ask);
+    EXPECT_EQ(rig.screens[3].prompt, "Choose ancient language #2: Ancient... ");
+    EXPECT_EQ(c.langnum, 3);
+
+    rig.type({"2", "x", "3", "0", "N", "-1", "1", "1", "5", "5", "Y"});
+    redoable(c, rig.ask, augmentyourproficiencies);
+    EXPECT_THAT(rig.screens.back().rows,
+                testing::ElementsAre(" 1. Blind-Fighting [NA/16] (maximum)", " 2. Animal Handling [7] (bonus proficiency) ",
+                                     " 3. Ancient Greek (Ancient Language)  [5]", " 4. Ancient x (Ancient Language)  [5]",
+                                     " 5. Horse Riding  [11]", " 6. Rome Ancient History  [6]",
+                                     " 7. Astral Planar Survival  [8]", "Okay? (Y/N) "));
+    EXPECT_EQ(c.charpoints, 0);
+
+    rig.ask.clear();
+    showotherskills(c, rig.ask);
+    EXPECT_THAT(rig.screen().row(1), testing::StartsWith("Other Skills:  Animal Handling [7]; Blind-Fighting [NA/16];  "));
+    EXPECT_THAT(rig.screen().row(2), testing::StartsWith("               Horse-Riding; [11]; Rome Ancient History [6];  "));
+    EXPECT_EQ(rig.screen().row(3), "               Astral (Plane Survival) [8]; ");
+}
+
+Character veteran(int fighterlevel, int points) {
+    Character c = fighter(points);
+    c.levelxp[1] = 9'000'000;
+    c.fightermax = fighterlevel;
+    return c;
+}
+
+TEST(HighLevelSkills, OnlyTheLevelInTheCharactersOwnGroupCounts) {
+    Character c = veteran(9, 20);
+    Rig rig;
+    choosehiproficiencies(c, rig.ask);
+    EXPECT_TRUE(rig.screens.empty());
+}
+
+TEST(HighLevelSkills, AreBoughtAndRaised) {
+    Character c = veteran(12, 16);
+    c.willpower = 7;
+    Rig rig{"", "7", "0", "N", "-1", "1", "1", "2", "3", "Y", "2", "1", "0", "Y"};
+    choosehiproficiencies(c, rig.ask);
+    EXPECT_EQ(rig.screens[1].row(1), " 1. Adaptation [6]                       5. Inner Focus [5]");
+    augmentyourhiproficiencies(c, rig.ask);
+    EXPECT_EQ(c.charpoints, 16 - 6 - 3 - 5 - 1);
+
+    rig.ask.clear();
+    showhiproficiencies(c, rig.ask);
+    EXPECT_THAT(rig.screen().row(1), testing::StartsWith("High-Level Skills:  Adaptation [10]; All-Around Attack [--]; "));
+    EXPECT_EQ(rig.screen().row(2), "               Bravery [3]; ");
+}
+
+TEST(Proficiencies, RandomAnswersAlwaysComeThroughWithoutDebt) {
+    for (int seed = 1; seed <= 12; ++seed) {
+        Rig rig(seed);
+        Character c = veteran(20, rig.dice.pick({0, 9, 40, 600}));
+        c.milieu = rig.dice.pick(every<milieucode>);
+        c.kitflag[rig.dice.pick({kitnum::Soldier, kitnum::Beggar, kitnum::Explorer, kitnum::Savage})] = true;
+        rig.ask.autoall = true;
+        rig.player = [](const Picture&) { return "Y"; };
+        for (const auto phase : {chooseproficiencies, choosespecifics, augmentyourproficiencies, choosehiproficiencies,
+                                 augmentyourhiproficiencies}) {
+            phase(c, rig.ask);
+            EXPECT_GE(c.charpoints, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace stargen::test

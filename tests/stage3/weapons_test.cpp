@@ -1,0 +1,188 @@
+#include "core/rules/specials.h"
+#include "core/screens/phase.h"
+#include "stage3/weapons/prices.h"
+#include "stage3/weapons/weapon_phase.h"
+#include "tests/stage3/menu_player.h"
+#include "tests/support/characters.h"
+
+namespace stargen::test {
+namespace {
+
+using enum classcode;
+using enum weaponcode;
+using stage3::chooseweapons;
+
+// With Knowledge 12 a warrior is granted 8 + 3 points on top of these.
+Character withpoints(classcode charclass, int points, int level = 1) {
+    Character c = makecharacter(racecode::Human, charclass);
+    c.charpoints = points;
+    c.levelxp[1] = 9'000'000;
+    c.fightermax = c.priestmax = c.roguemax = c.wizardmax = level;
+    return c;
+}
+
+TEST(WeaponPhase, PricesFollowClassAndSect) {
+    const struct {
+        classcode charclass;
+        std::vector<Flag> flags;
+        weaponcode weapon;
+        std::optional<int> price;
+    } cases[] = {
+        {Fighter, {}, Halberd, 2},
+        {Crusader, {}, Halberd, 3},
+        {NonAdventurer, {}, Halberd, 3},
+        {Thief, {}, Halberd, 4},
+        {Thief, {&Character::iswizard}, Rapier, 3},
+        {Bard, {}, Halberd, 3},
+        {Magician, {}, Dagger, 3},
+        {Magician, {}, MorningStar, 5},
+        {Magician, {}, Halberd, 6},
+        {Cleric, {}, Club, 3},
+        {Cleric, {}, Katana, {}},
+        {Cleric, {&Character::weaponallowance}, Katana, 4},
+        {Cleric, {&Character::weaponallowance}, LongBow, {}},
+        {Cleric, {&Character::concernmetalworking}, Staff, {}},
+        {Cleric, {&Character::concernmetalworking}, Club, 3},
+        {Cleric, {&Character::concernvengeance, &Character::raceswordbonus}, Dagger, 3},
+        {Cleric, {&Character::raceswordbonus}, Dagger, 4},
+        {Druid, {}, Scimitar, 4},
+        {Druid, {}, LongSword, {}},
+        {Druid, {&Character::concernwar}, LongSword, 3},
+    };
+    for (const auto& row : cases) {
+        Character c = makecharacter(racecode::Human, row.charclass);
+        for (const Flag flag : row.flags) c.*flag = true;
+        EXPECT_EQ(stage3::weaponprices(c)[row.weapon], row.price) << c.classname[row.charclass].view() << weaponname(row.weapon);
+    }
+}
+
+TEST(WeaponPhase, AFighterBuysAGroupAWeaponAndEveryTierOfMastery) {
+    Character c = withpoints(Fighter, 20, 14);
+    c.weaponspecability = c.racebowbonus = true;
+    Rig rig;
+    play(rig, {"", "", "22", "41", "@Long Bow", "0", "3", "@Long Sword", "Y", "Y", "Y", "N", "N", "5", "N", "Y"});
+    chooseweapons(c, rig.ask);
+
+    EXPECT_EQ(rig.screens[2].at(1, 5), "* 5. All Bows [6]                        26.   All Oriental Swords [4]");
+    EXPECT_EQ(rig.screens[2].row(22), "You bought a (*) bonus with: bows; ");
+    EXPECT_THAT(rig.screens[3].text(), Not(HasSubstr("Swords")));
+    EXPECT_THAT(rig.screens[4].text(), Not(HasSubstr("Long Sword")));
+    EXPECT_THAT(rig.screens[4].text(), HasSubstr(". *Long Bow [2]"));
+    EXPECT_THAT(rig.screens.back().text(), HasSubstr("Long Sword (grand master)"));
+    EXPECT_EQ(c.charpoints, 31 - 6 - 2 - 2 - 3 * 4 - 3);
+    EXPECT_TRUE(c.allswords && c.groupbows && c.weaponprof[Rapier] && c.weaponnoshield);
+    EXPECT_FALSE(c.weaponprof[Katana]) << "not in this era";
+}
+
+TEST(WeaponPhase, MasteryNeedsTheLevelAndThePoints) {
+    Character dual = makedualclass({{Fighter, 5}, {Thief, 30}});
+    dual.charpoints = 0;
+    const std::tuple<Character, bool> cases[] = {
+        {withpoints(Ranger, 3, 7), true},  {withpoints(Ranger, 2, 7), false}, {withpoints(Ranger, 30, 6), false},
+        {dual, false},  // has 7 points left, and mastery would cost 8
+    };
+    for (auto [c, offered] : cases) {
+        c.weaponspecability = true;
+        Rig rig;
+        play(rig, {"", "", "41", "@Club", "0", "3", "@Club"}, declineall);
+        chooseweapons(c, rig.ask);
+        EXPECT_TRUE(c.weaponspecialized[Club]);
+        EXPECT_EQ(contains(rig.transcript(), "purchase mastery"), offered);
+    }
+}
+
+TEST(WeaponPhase, ARangerStopsAtTheCapOfItsLevel) {
+    Character c = withpoints(Ranger, 50);
+    Rig rig;
+    play(rig, {"", "", "41", "1", "2", "3", "4", "5", "4"}, declineall);
+    chooseweapons(c, rig.ask);
+    EXPECT_EQ(rig.screens[4].prompt, "59 points remain.  Choose your proficiencies: ");
+    EXPECT_EQ(rig.screens[5].prompt, "57 points remain.  Choose your proficiencies (\"0\" to exit): ");
+    EXPECT_EQ(rig.screens[8].row(1), "You may designate...");
+}
+
+TEST(WeaponPhase, ASharpshooterKeepsPointsForMissiles) {
+    Character c = withpoints(Thief, 3);
+    c.kitflag[kitnum::Sharpshooter] = true;
+    Rig rig;
+    play(rig, {"", "", "@Club", "0", "4", "1", "0", "0", ""}, declineall);
+    chooseweapons(c, rig.ask);
+    EXPECT_THAT(rig.screens[2].text(), Not(HasSubstr("Halberd"))) << "4 of 9 points would leave fewer than 6";
+    EXPECT_THAT(rig.screens[3].text(), Not(HasSubstr("Dagger")));
+    EXPECT_EQ(rig.screens[5].text(), rig.screens[4].text()) << "it may not decline a designation";
+    EXPECT_TRUE(c.fightingstyle[stylecode::MissileStyle]);
+    EXPECT_EQ(c.charpoints, 3);
+}
+
+TEST(WeaponPhase, NoAndGoingBackLeaveNothingBehind) {
+    for (const classcode charclass : {Thief, NonAdventurer}) {
+        Character start = withpoints(charclass, 10);
+        applyability(start, specialcode::UnarmedCombatSpecialist);
+        const Script opening = charclass == Thief ? Script{"", ""} : Script{""};
+        const auto resultof = [&](const Script& before) {
+            Character c = start;
+            Rig rig;
+            play(rig, opening + before + Script{"0", "4"}, declineall);
+            redoable(c, rig.ask, chooseweapons);
+            return c;
+        };
+        const Character plain = resultof({});
+        EXPECT_EQ(plain.charpoints, charclass == Thief ? 16 : 10);
+        EXPECT_TRUE(resultof({"@Short Bow", "0", "1", "1", "N", "Y", "x", "N"}) == plain);
+        EXPECT_TRUE(resultof(Script{"@Short Bow", "x", "1"} + opening) == plain);
+    }
+}
+
+TEST(WeaponPhase, AQuestionMarkAnswersOnlyTheMenuItWasTypedAt) {
+    Character c = withpoints(Fighter, 0);
+    Rig rig;
+    rig.dice.loaded = {40};
+    play(rig, {"", "", "?", "0", "4"}, declineall);
+    chooseweapons(c, rig.ask);
+    EXPECT_EQ(c.charpoints, 11);
+}
+
+TEST(WeaponPhase, ADualClassCharacterBuysAsTheClassesReachedAndKeepsThemAll) {
+    Character c = makedualclass({{Magician, 4}, {Thief, 3}, {Fighter, 30}});
+    c.level = 6;
+    c.weaponlesswizard = true;
+    Rig rig{"", ""};
+    chooseweapons(c, rig.ask);
+    EXPECT_THAT(rig.screens[1].text(), HasSubstr("  However, you may not choose any."));
+    EXPECT_EQ(c.charpoints, 6);
+    EXPECT_TRUE(c.iswizard && c.isthief && c.isfighter);
+}
+
+TEST(WeaponPhase, LongMenusTakeFourColumnsAndAWeaponmasterSeesOneKind) {
+    Character c = withpoints(Fighter, 0);
+    c.milieu = milieucode::Planescape;
+    c.race = racecode::Kender;
+    c.kitflag[kitnum::Weaponmaster] = true;
+    Rig rig{"4", "9", "", "", "0", "x", "3", "", "", "0", "x", "x"};
+    for (int pass = 0; pass < 3; ++pass) {
+        Character copy = c;
+        chooseweapons(copy, rig.ask);
+        EXPECT_TRUE(rig.ask.goback);
+    }
+    EXPECT_EQ(rig.screens[5].row(1), " 1.  Arquebus [2]   19.  Guisarme [2]   37.  Military Dar[2]55.  Spetum [2]");
+    EXPECT_EQ(rig.screens[5].row(22), "You have your hoopak already.  ");
+    EXPECT_THAT(rig.screens[10].text(), HasSubstr("Long Sword [2]"));
+    EXPECT_THAT(rig.screens[10].text(), Not(HasSubstr("Club")));
+}
+
+TEST(WeaponPhase, RandomAnswersAlwaysComeThroughWithoutDebt) {
+    for (const classcode charclass : every<classcode>) {
+        Rig rig(number(charclass));
+        Character c = withpoints(charclass, rig.dice.pick({0, 7, 30, 400}), rig.dice.roll(20));
+        c.milieu = rig.dice.pick(every<milieucode>);
+        c.kitflag[rig.dice.pick({kitnum::Sharpshooter, kitnum::Gladiator, kitnum::Weaponmaster, kitnum::Pugilist})] = true;
+        c.multispecialization = rig.dice.onein(2);
+        rig.ask.autoall = true;
+        rig.player = [](const Picture&) { return ""; };
+        chooseweapons(c, rig.ask);
+        EXPECT_GE(c.charpoints, 0);
+    }
+}
+
+}  // namespace
+}  // namespace stargen::test
