@@ -105,7 +105,7 @@ void specialistschool(Character& c, classcode argclass) {
 classcode specialistclass(schoolcode school) { return schools[school].specialist; }
 
 void specialistnames(Character& c) {
-    if (c.chronokind != chronocode::NoChronomancy && c.chronokind != chronocode::NotAllowed) return;
+    if (ischronomancer(c)) return;
     c.specialtyname = schools[c.packagechoice].title;
     for (const auto& [code, before, after] : wizardcombinations) {
         c.classname[code] = concat(before, c.specialtyname, after);

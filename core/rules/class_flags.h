@@ -4,6 +4,11 @@
 
 namespace stargen {
 
+// Of any of the four kinds.
+inline bool ischronomancer(const Character& c) {
+    return c.chronokind != chronocode::NoChronomancy && c.chronokind != chronocode::NotAllowed;
+}
+
 // Sets the group and sub-class flags of one class, and clears none. A fixed combination sets nothing: its component
 // classes are given one by one.
 void setclassflags(Character& c, classcode argclass);

@@ -1,5 +1,6 @@
 #include "stage2/packages/schools.h"
 
+#include "core/rules/class_flags.h"
 #include "core/rules/concerns.h"
 #include "core/rules/specials.h"
 #include "core/rules/spheres.h"
@@ -145,7 +146,7 @@ void standardspecialist(Character& c, Dialogue& ask) {
     for (const magicschool school : every<magicschool>) {
         if (schools[school].opposedby.has(c.specialty)) open.remove(school);
     }
-    if (c.chronokind != chronocode::NoChronomancy && c.chronokind != chronocode::NotAllowed) {
+    if (ischronomancer(c)) {
         open = open - timelessschools;
     }
     if (c.isarcanist) {

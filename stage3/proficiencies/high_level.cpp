@@ -44,14 +44,18 @@ void showskills(const Character& c, Screen& screen, const Menu<hiprofcode>& menu
     screen.clear();
     Columns::balanced({1, 41}, menu.size()).show(screen, menu.size(), [&](int number) {
         const hiprofcode skill = menu[number];
-        return c.hashiprof[skill] ? "" : concat(padded(number), ". ", hiprofname(skill), " [", c.hiprofcost[skill], "]");
+        return c.hashiprof[skill] ? ""
+                                  : concat(padded(number), ". ", hiprofname(skill), " [", c.hiprofcost[skill], "]");
     });
     screen.writeat(1, 24, c.charpoints, " points remain.  ", "Choose, \"0\" to exit: ");
 }
 
 void sellskills(Character& c, Dialogue& ask, const Menu<hiprofcode>& menu) {
-    const Question question{.low = 1, .high = menu.size(), .accepts = [&](int number) { return canbuy(c, menu[number]); },
-                            .exit = 0, .drawagain = DrawAgain::Always};
+    const Question question{.low = 1,
+                            .high = menu.size(),
+                            .accepts = [&](int number) { return canbuy(c, menu[number]); },
+                            .exit = 0,
+                            .drawagain = DrawAgain::Always};
     while (c.charpoints >= lowestskillprice) {
         const int number = ask.choose(question, [&] { showskills(c, ask, menu); }).value_or(0);
         if (number == 0) return;
@@ -80,7 +84,8 @@ void choosehiproficiencies(Character& c, Dialogue& ask) {
     ask.readline();
 
     priceskills(c);
-    const auto menu = alphabeticalmenu(every<hiprofcode>, [&](hiprofcode skill) { return canbuy(c, skill); }, hiprofname);
+    const auto menu = alphabeticalmenu(
+        every<hiprofcode>, [&](hiprofcode skill) { return canbuy(c, skill); }, hiprofname);
     if (menu.empty()) return;
     for (const Character start = c;; c = start) {
         sellskills(c, ask, menu);
@@ -89,7 +94,8 @@ void choosehiproficiencies(Character& c, Dialogue& ask) {
 }
 
 void augmentyourhiproficiencies(Character& c, Dialogue& ask) {
-    const auto held = alphabeticalmenu(every<hiprofcode>, [&](hiprofcode skill) { return c.hashiprof[skill]; }, hiprofname);
+    const auto held = alphabeticalmenu(
+        every<hiprofcode>, [&](hiprofcode skill) { return c.hashiprof[skill]; }, hiprofname);
     RaiseMenu menu{.columns = {1, 25, 50}, .confirmationrow = held.size() > raisemenurows ? 23 : held.size() + 2};
     for (const hiprofcode skill : held) {
         menu.ratings.add({.name = concat(hiprofname(skill)),

@@ -1,5 +1,7 @@
 #include "stage3/proficiencies/offers.h"
 
+#include "core/rules/class_flags.h"
+
 namespace stargen::stage3 {
 namespace {
 
@@ -30,7 +32,8 @@ constexpr ProfRule grants[] = {
     {WHEN(c.heritage == heritagecode::Corvara), {SetSnares}},
 };
 
-constexpr RaceSet unmountedraces{Alaghi, Bugbear, Bullywug, Centaur, Minotaur, Ogre, ThriKreen, Wemic, Bariaur, Shedu, Lammasu, Firbolg, Verbeeg, Voadkyn};
+constexpr RaceSet unmountedraces{Alaghi, Bugbear, Bullywug, Centaur, Minotaur, Ogre,    ThriKreen,
+                                 Wemic,  Bariaur, Shedu,    Lammasu, Firbolg,  Verbeeg, Voadkyn};
 constexpr RaceSet manyleggedraces{Centaur, ThriKreen, Bariaur, Shedu, Lammasu};
 
 // Under the newer psionic rules Contact is an ability, not a proficiency.
@@ -40,15 +43,21 @@ bool maylearncontact(const Character& c) {
 }
 
 constexpr ProfRule withheld[] = {
-    {WHEN(c.milieu == StoneAge), {Armorer, Chemistry, Blacksmithing, Charioteering, Cryptography, GemCutting, Heraldry, ReadingWriting, Seamanship, Weaponsmithing, Locksmithing, Winemaking, LegalProcedure}},
+    {WHEN(c.milieu == StoneAge),
+     {Armorer, Chemistry, Blacksmithing, Charioteering, Cryptography, GemCutting, Heraldry, ReadingWriting, Seamanship,
+      Weaponsmithing, Locksmithing, Winemaking, LegalProcedure}},
     {WHEN(c.milieu == BronzeAge), {Chemistry, Blacksmithing, Cryptography}},
     {WHEN(oneof(c.milieu, {RomanEra, DarkAges, Crusades})), {Chemistry}},
     {WHEN(oneof(c.milieu, {EarlyModern, VictorianEra})), {Charioteering}},
     {WHEN(c.milieu != Planescape), {PlanarSurvival, ChaosShaping, PlanarSense, PortalFeel, Etherscope, SpellRecovery}},
     {WHEN(c.ravenloftnatives), {Spelljamming}},
-    {WHEN(c.ravenloftnatives && c.domain == domaincode::Odiare), {Engineering, LegalProcedure, Agriculture, AncientHistory, Appraising, Astronomy, Chemistry, Charioteering, Cryptography, Heraldry, Mountaineering, Navigation, Religion, Spellcraft, Veterinarian, DesertSurvival, PlainsSurvival, JungleSurvival, UnderdarkSurvival}},
+    {WHEN(c.ravenloftnatives && c.domain == domaincode::Odiare),
+     {Engineering, LegalProcedure, Agriculture, AncientHistory, Appraising, Astronomy, Chemistry, Charioteering,
+      Cryptography, Heraldry, Mountaineering, Navigation, Religion, Spellcraft, Veterinarian, DesertSurvival,
+      PlainsSurvival, JungleSurvival, UnderdarkSurvival}},
 
-    {WHEN(c.handicap[disadvantagecode::ModerateWaterPhobia] || c.handicap[disadvantagecode::SevereWaterPhobia]), {Swimming}},
+    {WHEN(c.handicap[disadvantagecode::ModerateWaterPhobia] || c.handicap[disadvantagecode::SevereWaterPhobia]),
+     {Swimming}},
     {WHEN(unmountedraces.has(c.race)), {LandRiding, AirborneRiding}},
     {WHEN(manyleggedraces.has(c.race)), {TightropeWalking}},
 
@@ -59,8 +68,11 @@ constexpr ProfRule withheld[] = {
 
     {WHEN(!ischronomancer(c)), {FutureHistory, FutureLanguage, Prophecy, TimeSense}},
     {WHEN(oneof(c.chronokind, {StandardChronomancer, TemporalChampion})), {Carpentry, Cobbling, Pottery, Tailoring}},
-    {WHEN(oneof(c.chronokind, {StandardChronomancer, TemporalRaider})), {Armorer, Blacksmithing, BlindFighting, Weaponsmithing}},
-    {WHEN(c.chronokind == ChronomancerPriest), {AnimalLore, BlindFighting, BowyerFletcher, Charioteering, Juggling, Mountaineering, SetSnares, TightropeWalking, Ventriloquism, Weaponsmithing}},
+    {WHEN(oneof(c.chronokind, {StandardChronomancer, TemporalRaider})),
+     {Armorer, Blacksmithing, BlindFighting, Weaponsmithing}},
+    {WHEN(c.chronokind == ChronomancerPriest),
+     {AnimalLore, BlindFighting, BowyerFletcher, Charioteering, Juggling, Mountaineering, SetSnares, TightropeWalking,
+      Ventriloquism, Weaponsmithing}},
 };
 
 // A psionicist or a planar learns these trades only through a fitting class or sect.

@@ -21,8 +21,4 @@ void grantproficiencies(Character& c);
 // What the era, the homeland, the body or the class puts out of reach.
 ProfSet withheldproficiencies(const Character& c);
 
-inline bool ischronomancer(const Character& c) {
-    return c.chronokind != chronocode::NoChronomancy && c.chronokind != chronocode::NotAllowed;
-}
-
 }  // namespace stargen::stage3

@@ -189,7 +189,8 @@ void PurchaseMenu::show(Screen& screen) const {
 
 void sayenough(const Character& c, Dialogue& ask) {
     ask.clear();
-    ask.line("That's enough, M", c.sex == sexcode::Male ? "r" : "", c.sex == sexcode::Female ? "s" : "", ". Multi-Talented.");
+    ask.line("That's enough, M", c.sex == sexcode::Male ? "r" : "", c.sex == sexcode::Female ? "s" : "",
+             ". Multi-Talented.");
     ask.write("  Press \"Enter\" to continue....");
     ask.readline();
 }
@@ -198,8 +199,11 @@ void sayenough(const Character& c, Dialogue& ask) {
 
 void sellproficiencies(Character& c, Dialogue& ask, const ProfSet& recommended) {
     PurchaseMenu menu(c, recommended);
-    const Question question{.low = 1, .high = menu.size(), .accepts = [&](int position) { return menu.canbuy(position); },
-                            .exit = 0, .drawagain = DrawAgain::Always};
+    const Question question{.low = 1,
+                            .high = menu.size(),
+                            .accepts = [&](int position) { return menu.canbuy(position); },
+                            .exit = 0,
+                            .drawagain = DrawAgain::Always};
     do {
         if (c.multitalented >= maxpurchases) return sayenough(c, ask);
         const int position = ask.choose(question, [&] { menu.show(ask); }).value_or(0);

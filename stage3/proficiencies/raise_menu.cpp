@@ -33,9 +33,11 @@ private:
 std::string Raises::entry(int number, std::size_t room) const {
     const Rating& rating = menu_.ratings[number];
     const std::string name = concat(padded(number), ". ", rating.name);
-    const std::string figure = rating.value ? concat(" [", rating.prefix, value(number) + rating.modifier, "]") : " [--]  ";
+    const std::string figure =
+        rating.value ? concat(" [", rating.prefix, value(number) + rating.modifier, "]") : " [--]  ";
     return concat(name.substr(0, room - figure.size()), figure, rating.remark,
-                  value(number) == ratingcap ? rating.capmark : "").substr(0, room);
+                  value(number) == ratingcap ? rating.capmark : "")
+        .substr(0, room);
 }
 
 void Raises::show(Screen& screen) const {
@@ -56,14 +58,21 @@ void Raises::apply(Character& c) const {
 }
 
 void spendpoints(Dialogue& ask, Raises& raises, int count) {
-    const Question question{.low = 1, .high = count, .accepts = [&](int number) { return raises.canraise(number); },
-                            .exit = 0, .drawagain = DrawAgain::Always};
+    const Question question{.low = 1,
+                            .high = count,
+                            .accepts = [&](int number) { return raises.canraise(number); },
+                            .exit = 0,
+                            .drawagain = DrawAgain::Always};
     while (raises.pointsleft() > 0) {
-        const int number = ask.choose(question, [&] {
-            raises.show(ask);
-            ask.movebelow(count > raisemenurows ? 23 : 1);
-            ask.write(raises.pointsleft(), " character points left.  Enhance which ability ( 1-", count, "; \"0\" exits): ");
-        }).value_or(0);
+        const int number =
+            ask.choose(question,
+                       [&] {
+                           raises.show(ask);
+                           ask.movebelow(count > raisemenurows ? 23 : 1);
+                           ask.write(raises.pointsleft(), " character points left.  Enhance which ability ( 1-", count,
+                                     "; \"0\" exits): ");
+                       })
+                .value_or(0);
         if (number == 0) return;
         raises.raise(number);
     }

@@ -29,7 +29,9 @@ void specificratings(Character& c) {
 }
 
 Rating ratingof(Character& c, profcode prof) {
-    return {.name = concat(profname(c, prof)), .value = c.profbase[prof], .modifier = c.profmod[prof],
+    return {.name = concat(profname(c, prof)),
+            .value = c.profbase[prof],
+            .modifier = c.profmod[prof],
             .store = [&c, prof](int value) { c.profbase[prof] = value; }};
 }
 
@@ -58,9 +60,11 @@ void addspecifics(Character& c, Menu<Rating>& ratings) {
     for (const Countable& kind : countables()) {
         for (const int place : specificsof(c, kind)) {
             const bool firstcolumn = ratings.size() < raisemenurows;
-            ratings.add({.name = concat(c.profspecific[place], firstcolumn ? kind.raiselabel.wide : kind.raiselabel.narrow),
-                         .value = c.profrating[place], .modifier = c.profmod[kind.prof],
-                         .store = [&c, place](int value) { c.profrating[place] = value; }});
+            ratings.add(
+                {.name = concat(c.profspecific[place], firstcolumn ? kind.raiselabel.wide : kind.raiselabel.narrow),
+                 .value = c.profrating[place],
+                 .modifier = c.profmod[kind.prof],
+                 .store = [&c, place](int value) { c.profrating[place] = value; }});
         }
     }
 }

@@ -8,8 +8,9 @@ namespace {
 using enum profcode;
 
 // The planes come last, from a menu.
-constexpr profcode typedkinds[] = {AncientHistory, AncientLanguage, ModernLanguage, FutureHistory, FutureLanguage,
-    MusicalInstrument, AnimalTraining, LandRiding, AirborneRiding, Sport, FortuneTelling};
+constexpr profcode typedkinds[] = {AncientHistory,    AncientLanguage, ModernLanguage, FutureHistory,  FutureLanguage,
+                                   MusicalInstrument, AnimalTraining,  LandRiding,     AirborneRiding, Sport,
+                                   FortuneTelling};
 
 std::string question(const Character& c, const Countable& kind, int n) {
     return concat(kind.question.stem, c.*kind.count > 1 ? concat(" #", n) : "", kind.question.ending);
@@ -39,15 +40,18 @@ void showplanes(const Character& c, Screen& screen, const CodeSet<planecode>& ch
     screen.clear();
     Columns{{1, 41}, 18}.show(screen, planenames.size(), [&](int n) {
         const auto plane = codeof<planecode>(n);
-        return chosen.has(plane) ? "" : concat(padded(n), ". ", planenames[plane], plane == c.homeplane ? " (home)" : "");
+        return chosen.has(plane) ? ""
+                                 : concat(padded(n), ". ", planenames[plane], plane == c.homeplane ? " (home)" : "");
     });
 }
 
 void chooseplanes(Character& c, Dialogue& ask, const Countable& kind) {
     CodeSet<planecode> chosen;
-    const Question unchosen{.low = 1, .high = planenames.size(),
+    const Question unchosen{.low = 1,
+                            .high = planenames.size(),
                             .accepts = [&](int n) { return !chosen.has(codeof<planecode>(n)); },
-                            .onback = OnBack::AskAgain, .drawagain = DrawAgain::Always};
+                            .onback = OnBack::AskAgain,
+                            .drawagain = DrawAgain::Always};
     for (int n = 1; const int place : specificsof(c, kind)) {
         const std::optional<int> answer = ask.choose(unchosen, [&] {
             showplanes(c, ask, chosen);

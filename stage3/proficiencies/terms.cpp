@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/rules/class_flags.h"
 #include "core/rules/proficiencies.h"
 #include "core/rules/sub_abilities.h"
 #include "core/rules/traits.h"
-#include "stage3/proficiencies/offers.h"
 
 namespace stargen::stage3 {
 namespace {
@@ -22,7 +22,8 @@ constexpr ByCode<levelgroup, Condition> buysas{
     WHEN(c.ispsionicist),
 };
 
-constexpr ProfSet chronomancerstrade{Appraising, Disguise, LocalHistory, FutureHistory, FutureLanguage, Prophecy, TimeSense};
+constexpr ProfSet chronomancerstrade{Appraising,     Disguise, LocalHistory, FutureHistory,
+                                     FutureLanguage, Prophecy, TimeSense};
 
 struct ModifierBonus {
     profcode prof;
@@ -31,37 +32,37 @@ struct ModifierBonus {
 };
 
 constexpr ModifierBonus modifierbonuses[] = {
-{Agriculture, WHEN(hastrait(c, ClimateSense)), 2},
-{Agriculture, WHEN(hastrait(c, AnimalEmpathy)), 2},
-{AncientHistory, WHEN(hastrait(c, ObscureKnowledge)), 3},
-{AncientLanguage, WHEN(hastrait(c, PreciseMemory)), 2},
-{AnimalHandling, WHEN(hastrait(c, Empathy)), 2},
-{AnimalTraining, WHEN(hastrait(c, AnimalEmpathy)), 1},
-{Charioteering, WHEN(hastrait(c, AnimalEmpathy)), 1},
-{Disguise, WHEN(hastrait(c, Impersonation)), 1},
-{Etiquette, WHEN(hastrait(c, Empathy)), 2},
-{Heraldry, WHEN(hastrait(c, ObscureKnowledge)), 2},
-{LocalHistory, WHEN(hastrait(c, ObscureKnowledge)), 3},
-{Painting, WHEN(hastrait(c, ArtisticAbility)), 2},
-{Pottery, WHEN(hastrait(c, ArtisticAbility)), 2},
-{ReadingLips, WHEN(hastrait(c, Empathy)), 2},
-{LandRiding, WHEN(hastrait(c, AnimalEmpathy)), 2},
-{AirborneRiding, WHEN(hastrait(c, AnimalEmpathy)), 2},
-{Singing, WHEN(hastrait(c, MusicSinging)), 2},
-{Brewing, WHEN(c.classbrewing || c.racebrewing), 2},
-{Stonemasonry, WHEN(c.race == racecode::Dwarf), 2},
-{Tailoring, WHEN(c.race == racecode::Halfling), 1},
-{Weaponsmithing, WHEN(c.race == racecode::Dwarf), 1},
-{Weaving, WHEN(c.race == racecode::Halfling), 1},
-{Navigation, WHEN(hastrait(c, InternalCompass)), 1},
-{FortuneTelling, WHEN(hastrait(c, Empathy)), 1},
+    {Agriculture, WHEN(hastrait(c, ClimateSense)), 2},
+    {Agriculture, WHEN(hastrait(c, AnimalEmpathy)), 2},
+    {AncientHistory, WHEN(hastrait(c, ObscureKnowledge)), 3},
+    {AncientLanguage, WHEN(hastrait(c, PreciseMemory)), 2},
+    {AnimalHandling, WHEN(hastrait(c, Empathy)), 2},
+    {AnimalTraining, WHEN(hastrait(c, AnimalEmpathy)), 1},
+    {Charioteering, WHEN(hastrait(c, AnimalEmpathy)), 1},
+    {Disguise, WHEN(hastrait(c, Impersonation)), 1},
+    {Etiquette, WHEN(hastrait(c, Empathy)), 2},
+    {Heraldry, WHEN(hastrait(c, ObscureKnowledge)), 2},
+    {LocalHistory, WHEN(hastrait(c, ObscureKnowledge)), 3},
+    {Painting, WHEN(hastrait(c, ArtisticAbility)), 2},
+    {Pottery, WHEN(hastrait(c, ArtisticAbility)), 2},
+    {ReadingLips, WHEN(hastrait(c, Empathy)), 2},
+    {LandRiding, WHEN(hastrait(c, AnimalEmpathy)), 2},
+    {AirborneRiding, WHEN(hastrait(c, AnimalEmpathy)), 2},
+    {Singing, WHEN(hastrait(c, MusicSinging)), 2},
+    {Brewing, WHEN(c.classbrewing || c.racebrewing), 2},
+    {Stonemasonry, WHEN(c.race == racecode::Dwarf), 2},
+    {Tailoring, WHEN(c.race == racecode::Halfling), 1},
+    {Weaponsmithing, WHEN(c.race == racecode::Dwarf), 1},
+    {Weaving, WHEN(c.race == racecode::Halfling), 1},
+    {Navigation, WHEN(hastrait(c, InternalCompass)), 1},
+    {FortuneTelling, WHEN(hastrait(c, Empathy)), 1},
 };
 
 int surcharge(const Character& c, profcode prof) {
     const GroupSet& groups = profrow(prof).groups;
     const bool member = groups.empty() || std::ranges::any_of(every<levelgroup>, [&](levelgroup group) {
-        return groups.has(group) && buysas[group](c);
-    });
+                            return groups.has(group) && buysas[group](c);
+                        });
     const int foroutsiders = member ? 0 : 2;
     if (!ischronomancer(c)) return foroutsiders;
     return chronomancerstrade.has(prof) ? 0 : foroutsiders + 2;

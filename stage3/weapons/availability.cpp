@@ -17,17 +17,47 @@ struct Arsenal {
 
 // Ravenloft has none of its own: each domain lives in one of these eras.
 constexpr Arsenal arsenals[] = {
-{{StoneAge}, {HandAxe, BattleAxe, Club, ShortBow, Knife, Sling, Harpoon, Javelin, Spear, Machete, Dagger, MilitaryDart, Staff, Lasso, Net}},
-{{BronzeAge}, {BattleAxe, FootmansMace, WarHammer, HorsemansMace, LongBow, ShortBow, CompositeBow, Knife, Sling, StaffSling, Javelin, Spear, Trident, BroadSword, Dagger, Lance, MilitaryDart, Sickle, Staff}},
-{{RomanEra}, {BattleAxe, Club, FootmansMace, WarHammer, HorsemansMace, LongBow, ShortBow, CompositeBow, Knife, Javelin, Spear, Trident, BroadSword, ShortSword, Dagger, Lance, MilitaryDart, Sickle, Staff, Lasso, Net}},
-{{DarkAges}, {BattleAxe, Club, FootmansMace, HorsemansMace, LongBow, ShortBow, CompositeBow, LightCrossbow, Knife, StaffSling, Javelin, BroadSword, LongSword, Saber, ShortSword, Dagger, Lance, MilitaryDart, Sickle, Staff, Lasso, Net}},
-{{Crusades}, {HandAxe, BattleAxe, FootmansFlail, Club, HorsemansFlail, FootmansMace, WarHammer, HorsemansMace, MorningStar, LongBow, ShortBow, CompositeBow, HeavyCrossbow, LightCrossbow, Bardiche, Glaive, GlaiveGuisarme, Guisarme, GuisarmeVolgue, Halberd, Voluge, MilitaryFork, StaffSling, Javelin, Spear, BastardSword, BroadSword, LongSword, Saber, ShortSword, MilitaryPick, Dagger, Lance, BecDeCorbin, TwoHandedSword, Sickle, Staff, Lasso, Net}},
-{{LateMedieval, Dragonlance}, {HandAxe, BattleAxe, FootmansFlail, Club, HorsemansFlail, FootmansMace, WarHammer, HorsemansMace, MorningStar, LongBow, ShortBow, CompositeBow, HeavyCrossbow, LightCrossbow, Knife, Bardiche, Glaive, GlaiveGuisarme, Guisarme, GuisarmeVolgue, Halberd, Voluge, MilitaryFork, Partisan, Ranseur, Spetum, StaffSling, Javelin, Spear, BastardSword, BroadSword, Cutlass, Foil, LongSword, Rapier, Saber, ShortSword, MilitaryPick, Dagger, Lance, TwoHandedSword, Staff, Lasso, Net}},
-{{MiddleEast}, {BattleAxe, FootmansFlail, Club, HorsemansFlail, FootmansMace, HorsemansMace, LongBow, ShortBow, CompositeBow, Glaive, Halberd, MilitaryFork, Cutlass, Kopesh, LongSword, Saber, Scimitar, ShortSword, Lance, Chain, Staff}},
-{{Oriental}, {HandAxe, BattleAxe, Club, FootmansMace, HorsemansMace, ShortBow, CompositeBow, LightCrossbow, Spear, Trident, Saber, ShortSword, Dagger, Katana, Chain, Sai, Nunchaku, BoStick, Staff, Lasso, Net}},
-{{EarlyModern}, {BattleAxe, FootmansMace, WarHammer, LongBow, HeavyCrossbow, LightCrossbow, Knife, Carbine, Rifle, RepeatingCarbine, RepeatingRifle, Scattergun, LongSword, Rapier, Arquebus, HandGunne, Caliver, Musket, BeltPistol, HorsePistol, Staff, Lasso, Net}},
-{{VictorianEra}, {BattleAxe, FootmansMace, WarHammer, LongBow, HeavyCrossbow, LightCrossbow, Derringer, ArmyRevolver, NavyRevolver, Knife, RepeatingRifle, Shotgun, Javelin, Spear, LongSword, Machete, Dagger, Nunchaku, Staff, Lasso, Net}},
-{{Planescape}, (allweapons - firearms) | WeaponSet{Arquebus}},
+    {{StoneAge},
+     {HandAxe, BattleAxe, Club, ShortBow, Knife, Sling, Harpoon, Javelin, Spear, Machete, Dagger, MilitaryDart, Staff,
+      Lasso, Net}},
+    {{BronzeAge},
+     {BattleAxe, FootmansMace, WarHammer, HorsemansMace, LongBow, ShortBow, CompositeBow, Knife, Sling, StaffSling,
+      Javelin, Spear, Trident, BroadSword, Dagger, Lance, MilitaryDart, Sickle, Staff}},
+    {{RomanEra}, {BattleAxe,    Club,  FootmansMace, WarHammer, HorsemansMace, LongBow,    ShortBow,
+                  CompositeBow, Knife, Javelin,      Spear,     Trident,       BroadSword, ShortSword,
+                  Dagger,       Lance, MilitaryDart, Sickle,    Staff,         Lasso,      Net}},
+    {{DarkAges},
+     {BattleAxe, Club,         FootmansMace, HorsemansMace, LongBow,   ShortBow, CompositeBow, LightCrossbow,
+      Knife,     StaffSling,   Javelin,      BroadSword,    LongSword, Saber,    ShortSword,   Dagger,
+      Lance,     MilitaryDart, Sickle,       Staff,         Lasso,     Net}},
+    {{Crusades}, {HandAxe,       BattleAxe,   FootmansFlail,  Club,     HorsemansFlail, FootmansMace,  WarHammer,
+                  HorsemansMace, MorningStar, LongBow,        ShortBow, CompositeBow,   HeavyCrossbow, LightCrossbow,
+                  Bardiche,      Glaive,      GlaiveGuisarme, Guisarme, GuisarmeVolgue, Halberd,       Voluge,
+                  MilitaryFork,  StaffSling,  Javelin,        Spear,    BastardSword,   BroadSword,    LongSword,
+                  Saber,         ShortSword,  MilitaryPick,   Dagger,   Lance,          BecDeCorbin,   TwoHandedSword,
+                  Sickle,        Staff,       Lasso,          Net}},
+    {{LateMedieval, Dragonlance},
+     {HandAxe,       BattleAxe,    FootmansFlail, Club,           HorsemansFlail, FootmansMace,   WarHammer,
+      HorsemansMace, MorningStar,  LongBow,       ShortBow,       CompositeBow,   HeavyCrossbow,  LightCrossbow,
+      Knife,         Bardiche,     Glaive,        GlaiveGuisarme, Guisarme,       GuisarmeVolgue, Halberd,
+      Voluge,        MilitaryFork, Partisan,      Ranseur,        Spetum,         StaffSling,     Javelin,
+      Spear,         BastardSword, BroadSword,    Cutlass,        Foil,           LongSword,      Rapier,
+      Saber,         ShortSword,   MilitaryPick,  Dagger,         Lance,          TwoHandedSword, Staff,
+      Lasso,         Net}},
+    {{MiddleEast}, {BattleAxe, FootmansFlail, Club,     HorsemansFlail, FootmansMace, HorsemansMace, LongBow,
+                    ShortBow,  CompositeBow,  Glaive,   Halberd,        MilitaryFork, Cutlass,       Kopesh,
+                    LongSword, Saber,         Scimitar, ShortSword,     Lance,        Chain,         Staff}},
+    {{Oriental}, {HandAxe,       BattleAxe, Club,     FootmansMace, HorsemansMace, ShortBow, CompositeBow,
+                  LightCrossbow, Spear,     Trident,  Saber,        ShortSword,    Dagger,   Katana,
+                  Chain,         Sai,       Nunchaku, BoStick,      Staff,         Lasso,    Net}},
+    {{EarlyModern},
+     {BattleAxe, FootmansMace,     WarHammer,      LongBow,     HeavyCrossbow, LightCrossbow, Knife,    Carbine,
+      Rifle,     RepeatingCarbine, RepeatingRifle, Scattergun,  LongSword,     Rapier,        Arquebus, HandGunne,
+      Caliver,   Musket,           BeltPistol,     HorsePistol, Staff,         Lasso,         Net}},
+    {{VictorianEra}, {BattleAxe,    FootmansMace, WarHammer, LongBow,        HeavyCrossbow, LightCrossbow, Derringer,
+                      ArmyRevolver, NavyRevolver, Knife,     RepeatingRifle, Shotgun,       Javelin,       Spear,
+                      LongSword,    Machete,      Dagger,    Nunchaku,       Staff,         Lasso,         Net}},
+    {{Planescape}, (allweapons - firearms) | WeaponSet{Arquebus}},
 };
 
 struct BonusWeapon {
@@ -36,8 +66,8 @@ struct BonusWeapon {
 };
 
 constexpr BonusWeapon availableinanyera[] = {
-    {PickBonus, MilitaryPick}, {TridentBonus, Trident}, {JavelinBonus, Javelin}, {SlingBonus, Sling},
-    {SpearBonus, Spear}, {WarHammerBonus, WarHammer}, {DartBonus, MilitaryDart},
+    {PickBonus, MilitaryPick}, {TridentBonus, Trident},     {JavelinBonus, Javelin},   {SlingBonus, Sling},
+    {SpearBonus, Spear},       {WarHammerBonus, WarHammer}, {DartBonus, MilitaryDart},
 };
 
 }  // namespace

@@ -19,7 +19,8 @@ void pricedesignations(const Character& c, WeaponPurchase& purchase, int price) 
     }
 }
 
-std::optional<weaponcode> pickorleave(const Character& c, Dialogue& ask, const WeaponPicker& picker, const Show& prompt) {
+std::optional<weaponcode> pickorleave(const Character& c, Dialogue& ask, const WeaponPicker& picker,
+                                      const Show& prompt) {
     const std::optional<weaponcode> weapon = pickweapon(c, ask, picker, prompt);
     ask.goback = false;
     return weapon;
@@ -53,7 +54,8 @@ void weaponofchoice(Character& c, Dialogue& ask, WeaponPurchase& purchase) {
     c.wpnofchoice = *weapon;
 
     const int expertiseprice = c.iswarrior ? 2 : knowsarms(c) ? 3 : 4;
-    if (c.charpoints < expertiseprice || !designatealso(ask, *weapon, " your weapon of expertise also? (Y/N): ")) return;
+    if (c.charpoints < expertiseprice || !designatealso(ask, *weapon, " your weapon of expertise also? (Y/N): "))
+        return;
     c.charpoints -= expertiseprice;
     purchase.missilepoints += expertiseprice;
     c.wpnofexpertise = *weapon;
@@ -99,7 +101,8 @@ void masteryladder(Character& c, Dialogue& ask, weaponcode weapon) {
         return tier;
     };
     const int masteryprice = oneof(c.charclass, {classcode::Fighter, classcode::Avenger}) ? 4 : 8;
-    if (!maymaster(c) || !sell("Do you want to purchase mastery with the ", masteryprice, c.weaponmaster[weapon])) return;
+    if (!maymaster(c) || !sell("Do you want to purchase mastery with the ", masteryprice, c.weaponmaster[weapon]))
+        return;
     if (!hasfighterprivileges(c)) return;
     if (c.fighterlevel < 10 || !sell("High mastery with the ", 4, c.weaponhighmaster[weapon])) return;
     if (c.fighterlevel >= 14) sell("Grand mastery with the ", 4, c.weapongrandmaster[weapon]);
@@ -135,10 +138,12 @@ weaponcode kitweapon(const Character& c, Dialogue& ask, const WeaponPurchase& pu
     const auto listed = [&](weaponcode weapon) {
         return suitable.has(weapon) && c.weaponprof[weapon] && (!c.specialized || c.weaponspecialized[weapon]);
     };
-    return pickorleave(c, ask, {pricedweapons(purchase.weaponcost, listed), purchase.weaponcost}, [&] {
-        ask.writeat(1, 21, question);
-        ask.writeat(1, 23, "Enter your choice: ");
-    }).value_or(weaponcode::NoWeapon);
+    return pickorleave(c, ask, {pricedweapons(purchase.weaponcost, listed), purchase.weaponcost},
+                       [&] {
+                           ask.writeat(1, 21, question);
+                           ask.writeat(1, 23, "Enter your choice: ");
+                       })
+        .value_or(weaponcode::NoWeapon);
 }
 
 bool offersexpertise(const Character& c) {
@@ -167,22 +172,29 @@ bool acceptsspecialization(const Character& c) {
 }
 
 int askdesignation(const Character& c, Dialogue& ask, const WeaponPurchase& purchase) {
-    const Array<bool, 1, 4> accepted{true, offersexpertise(c), acceptsspecialization(c), missilepointsowed(c, purchase) < 2};
-    const Question question{.low = Choice, .high = NotInterested, .accepts = [&](int option) { return accepted[option]; },
+    const Array<bool, 1, 4> accepted{true, offersexpertise(c), acceptsspecialization(c),
+                                     missilepointsowed(c, purchase) < 2};
+    const Question question{.low = Choice,
+                            .high = NotInterested,
+                            .accepts = [&](int option) { return accepted[option]; },
                             .onback = OnBack::AskAgain};
-    return ask.choose(question, [&] {
-        ask.clear();
-        ask.lines({"You may designate...", "1. Weapon of Choice (+1 \"to hit\")"});
-        if (accepted[Expertise]) ask.line("2. Weapon of Expertise (extra attacks)");
-        if (accepted[Expertise] && mayspecialize(c)) {
-            ask.line(cannotspecialize(c) ? "      [Insufficient level and/or points to specialize just now...]"
-                                         : "3. Weapon of Specialization (best option)");
-        }
-        ask.line();
-        if (accepted[NotInterested]) ask.line("4. Not interested");
-        ask.line();
-        ask.write("Enter your choice: ");
-    }).value_or(NotInterested);
+    return ask
+        .choose(question,
+                [&] {
+                    ask.clear();
+                    ask.lines({"You may designate...", "1. Weapon of Choice (+1 \"to hit\")"});
+                    if (accepted[Expertise]) ask.line("2. Weapon of Expertise (extra attacks)");
+                    if (accepted[Expertise] && mayspecialize(c)) {
+                        ask.line(cannotspecialize(c)
+                                     ? "      [Insufficient level and/or points to specialize just now...]"
+                                     : "3. Weapon of Specialization (best option)");
+                    }
+                    ask.line();
+                    if (accepted[NotInterested]) ask.line("4. Not interested");
+                    ask.line();
+                    ask.write("Enter your choice: ");
+                })
+        .value_or(NotInterested);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ void showgroups(const Character& c, Screen& screen, Preference preference) {
     screen.writeat(41, 21, ' ', "41. Go to individual weapons");
 
     if (const std::optional<int> need = pointstokeep(c, c.iswarrior)) {
-        screen.writeat(1, 22, "Remember, tough ", c.sex == sexcode::Male ? "guy" : "", c.sex == sexcode::Female ? "lady" : "",
-                       ", you need ", *need, " points for specialization.");
+        screen.writeat(1, 22, "Remember, tough ", c.sex == sexcode::Male ? "guy" : "",
+                       c.sex == sexcode::Female ? "lady" : "", ", you need ", *need, " points for specialization.");
     } else {
         bonusweapons(c, screen);
     }
@@ -59,9 +59,11 @@ void buygroup(Character& c, WeaponPurchase& purchase, const WeaponGroup& group) 
 
 void weapongroups(Character& c, Dialogue& ask, WeaponPurchase& purchase) {
     if (c.milieu == milieucode::StoneAge) return;
-    const Question question{.low = 1, .high = exitrow,
+    const Question question{.low = 1,
+                            .high = exitrow,
                             .accepts = [&](int row) { return row == exitrow || canbuy(c, purchase.preference, row); },
-                            .exit = 0, .drawagain = DrawAgain::Always};
+                            .exit = 0,
+                            .drawagain = DrawAgain::Always};
     while (c.charpoints >= tightgroupprice) {
         const std::optional<int> row = ask.choose(question, [&] { showgroups(c, ask, purchase.preference); });
         ask.goback = false;

@@ -11,25 +11,19 @@ struct BonusNote {
 };
 
 constexpr BonusNote bonusnotes[] = {
-    {AxeBonus, "Axes are slashing weapons."},
-    {TridentBonus, "Tridents are piercing weapons."},
-    {CrossbowBonus, "Crossbows are piercing weapons."},
-    {BowBonus, "Bows are piercing weapons."},
-    {DaggerBonus, "Daggers are slashing weapons."},
-    {DartBonus, "Darts are piercing weapons."},
-    {JavelinBonus, "Javelins are piercing weapons."},
-    {LongSwordBonus, "Longswords are slashing weapons."},
-    {MaceBonus, "Maces are bludgeoning weapons."},
-    {PickBonus, "Picks are piercingweapons."},
-    {SlingBonus, " are bludgeoning weapons."},
-    {SpearBonus, "Spears are piercing weapons."},
-    {SwordBonus, "Swords are slashing weapons."},
-    {WarHammerBonus, "Warhammers are bludgeoning weapons."},
+    {AxeBonus, "Axes are slashing weapons."},           {TridentBonus, "Tridents are piercing weapons."},
+    {CrossbowBonus, "Crossbows are piercing weapons."}, {BowBonus, "Bows are piercing weapons."},
+    {DaggerBonus, "Daggers are slashing weapons."},     {DartBonus, "Darts are piercing weapons."},
+    {JavelinBonus, "Javelins are piercing weapons."},   {LongSwordBonus, "Longswords are slashing weapons."},
+    {MaceBonus, "Maces are bludgeoning weapons."},      {PickBonus, "Picks are piercingweapons."},
+    {SlingBonus, " are bludgeoning weapons."},          {SpearBonus, "Spears are piercing weapons."},
+    {SwordBonus, "Swords are slashing weapons."},       {WarHammerBonus, "Warhammers are bludgeoning weapons."},
 };
 
 void showpreferences(const Character& c, Screen& screen, bool hasfirearms) {
     screen.clear();
-    screen.lines({"Weaponmaster preference...", "", "1. Bludgeoning weapons", "2. Piercing weapons", "3. Slashing weapons"});
+    screen.lines(
+        {"Weaponmaster preference...", "", "1. Bludgeoning weapons", "2. Piercing weapons", "3. Slashing weapons"});
     if (hasfirearms) screen.line("4. Firearms");
     screen.line();
     for (const BonusNote& note : bonusnotes) {
@@ -48,11 +42,12 @@ std::optional<Preference> weaponmasterpreference(const Character& c, Dialogue& a
     const bool hasfirearms = oneof(c.milieu, {milieucode::EarlyModern, milieucode::VictorianEra});
     const int last = number(hasfirearms ? Preference::Firearms : Preference::Slashing);
     // Any number that is not on the menu stands for no preference.
-    const std::optional<int> answer = ask.choose(
-        {.low = -99, .high = 999,
-         .accepts = [&](int n) { return hasfirearms || n != number(Preference::Firearms); },
-         .draws = std::pair{1, last}},
-        [&] { showpreferences(c, ask, hasfirearms); });
+    const std::optional<int> answer =
+        ask.choose({.low = -99,
+                    .high = 999,
+                    .accepts = [&](int n) { return hasfirearms || n != number(Preference::Firearms); },
+                    .draws = std::pair{1, last}},
+                   [&] { showpreferences(c, ask, hasfirearms); });
     if (!answer) return std::nullopt;
     return between(*answer, 1, last) ? static_cast<Preference>(*answer) : Preference::None;
 }

@@ -6,10 +6,14 @@ namespace {
 using enum bonuscode;
 using enum weaponcode;
 
-constexpr WeaponSet thiefweapons{Staff, ShortSword, Sling, Lasso, Knife, MilitaryDart, Dagger, Club, Rapier, ShortBow, LightCrossbow, BroadSword, LongSword, Hoopak};
+constexpr WeaponSet thiefweapons{Staff, ShortSword, Sling,    Lasso,         Knife,      MilitaryDart, Dagger,
+                                 Club,  Rapier,     ShortBow, LightCrossbow, BroadSword, LongSword,    Hoopak};
 constexpr WeaponSet wizardweapons{Knife, Staff, Dagger, Sling, Hoopak, MilitaryDart};
-constexpr WeaponSet nearwizardweapons{Rapier, BroadSword, ShortBow, LightCrossbow, LongSword, FootmansFlail, Club, HorsemansFlail, FootmansMace, WarHammer, HorsemansMace, MorningStar};
-constexpr WeaponSet edgedweapons = swords | polearms | firearms | WeaponSet{HandAxe, BattleAxe, Knife, Harpoon, Javelin, Spear, Trident, Hatchet, MilitaryPick, Lance, BecDeCorbin, Sai, MilitaryDart, Sickle};
+constexpr WeaponSet nearwizardweapons{Rapier, BroadSword,     ShortBow,     LightCrossbow, LongSword,     FootmansFlail,
+                                      Club,   HorsemansFlail, FootmansMace, WarHammer,     HorsemansMace, MorningStar};
+constexpr WeaponSet edgedweapons =
+    swords | polearms | firearms | WeaponSet{HandAxe, BattleAxe,    Knife, Harpoon,     Javelin, Spear,        Trident,
+                                             Hatchet, MilitaryPick, Lance, BecDeCorbin, Sai,     MilitaryDart, Sickle};
 constexpr WeaponSet spurnedbysmiths{Club, BoStick, Staff, Hoopak, Arquebus};
 constexpr WeaponSet druidweapons{Club, Sling, Spear, Scimitar, Dagger, MilitaryDart, Sickle, Staff, Lasso, Net, Hoopak};
 
@@ -22,32 +26,50 @@ struct SectWeapons {
 };
 
 constexpr SectWeapons sectweapons[] = {
-{{Trident}, WHEN(c.concernmetalworking || c.concernfishing || c.concernfreshwater || c.concernoceans), TridentBonus},
-{{Sickle}, WHEN(c.concerndeath || c.concernagriculture || c.concerntime)},
-{{Lasso}, WHEN(c.concernpeace || c.concernhealing || c.concernbirth || c.concernlove)},
-{{Net}, WHEN(c.concernpeace || c.concernoceans || c.concernhealing || c.concernfishing || c.concernrepentance || c.concernfreshwater)},
-{{HandAxe, BattleAxe}, WHEN(c.concerncold || c.concernwar || c.concernwilderness || c.concerncruelty || c.concerntyranny), AxeBonus},
-{bows, WHEN(c.concernwar || c.concernhunting || c.concernwilderness || c.concerncities || c.concerncruelty || c.concerndawn || c.concernluck || c.concernsky || c.concerntyranny || c.concernvengeance || c.concernwind || c.isranger), BowBonus},
-{crossbows, WHEN(c.concerncities || c.concernvengeance || c.concernwind || c.concernwar), CrossbowBonus},
-{{Dagger}, WHEN(c.concernvengeance || c.concerncrafts || c.concerncruelty || c.concerntyranny), DaggerBonus},
-{{MilitaryDart}, WHEN(c.concernwind), DartBonus},
-{{Javelin}, WHEN(c.concernwar || c.concernathletics || c.concernstorms || c.concernwind), JavelinBonus},
-{{LongSword}, WHEN(c.concerncities || c.concernmetalworking || c.concernvengeance || c.concernwar), LongSwordBonus},
-{{Club, FootmansMace}, WHEN(c.concernmetalworking || c.concernwar), MaceBonus},
-{{MilitaryPick}, WHEN(c.concernmetalworking || c.concernwar || c.concernearth), PickBonus},
-{{ShortSword}, WHEN(c.concernmetalworking || c.concernwar), ShortSwordBonus},
-{{Sling}, WHEN(c.concernsky || c.concernwind || c.concernwar), SlingBonus, {Hoopak}},
-{{Spear}, WHEN(c.concernfishing || c.concernhunting || c.concernstorms || c.concernwar), SpearBonus},
-{swords, WHEN(c.concerntyranny || c.concernwar || c.concerndeath), SwordBonus},
-{{WarHammer}, WHEN(c.concernstorms || c.concernwar), WarHammerBonus},
+    {{Trident},
+     WHEN(c.concernmetalworking || c.concernfishing || c.concernfreshwater || c.concernoceans),
+     TridentBonus},
+    {{Sickle}, WHEN(c.concerndeath || c.concernagriculture || c.concerntime)},
+    {{Lasso}, WHEN(c.concernpeace || c.concernhealing || c.concernbirth || c.concernlove)},
+    {{Net},
+     WHEN(c.concernpeace || c.concernoceans || c.concernhealing || c.concernfishing || c.concernrepentance ||
+          c.concernfreshwater)},
+    {{HandAxe, BattleAxe},
+     WHEN(c.concerncold || c.concernwar || c.concernwilderness || c.concerncruelty || c.concerntyranny),
+     AxeBonus},
+    {bows,
+     WHEN(c.concernwar || c.concernhunting || c.concernwilderness || c.concerncities || c.concerncruelty ||
+          c.concerndawn || c.concernluck || c.concernsky || c.concerntyranny || c.concernvengeance || c.concernwind ||
+          c.isranger),
+     BowBonus},
+    {crossbows, WHEN(c.concerncities || c.concernvengeance || c.concernwind || c.concernwar), CrossbowBonus},
+    {{Dagger}, WHEN(c.concernvengeance || c.concerncrafts || c.concerncruelty || c.concerntyranny), DaggerBonus},
+    {{MilitaryDart}, WHEN(c.concernwind), DartBonus},
+    {{Javelin}, WHEN(c.concernwar || c.concernathletics || c.concernstorms || c.concernwind), JavelinBonus},
+    {{LongSword}, WHEN(c.concerncities || c.concernmetalworking || c.concernvengeance || c.concernwar), LongSwordBonus},
+    {{Club, FootmansMace}, WHEN(c.concernmetalworking || c.concernwar), MaceBonus},
+    {{MilitaryPick}, WHEN(c.concernmetalworking || c.concernwar || c.concernearth), PickBonus},
+    {{ShortSword}, WHEN(c.concernmetalworking || c.concernwar), ShortSwordBonus},
+    {{Sling}, WHEN(c.concernsky || c.concernwind || c.concernwar), SlingBonus, {Hoopak}},
+    {{Spear}, WHEN(c.concernfishing || c.concernhunting || c.concernstorms || c.concernwar), SpearBonus},
+    {swords, WHEN(c.concerntyranny || c.concernwar || c.concerndeath), SwordBonus},
+    {{WarHammer}, WHEN(c.concernstorms || c.concernwar), WarHammerBonus},
 };
 
 constexpr WeaponSet lightpsionicistweapons{MilitaryDart, Knife, Sickle, ShortSword, Dagger};
 constexpr WeaponSet mediumpsionicistweapons{ShortBow, Club, HeavyCrossbow, HandAxe, Javelin, Guisarme, Sling, Spear};
 
-constexpr WeaponSet bludgeoningweapons{FootmansFlail, Club, HorsemansFlail, FootmansMace, WarHammer, HorsemansMace, MorningStar, Sling, StaffSling, BecDeCorbin, Hoopak};
-constexpr WeaponSet piercingweapons = bows | crossbows | (firearms - earlyfirearms) | WeaponSet{MorningStar, Knife, GlaiveGuisarme, Halberd, MilitaryFork, Partisan, Ranseur, Spetum, Harpoon, Javelin, Spear, Trident, Rapier, ShortSword, MilitaryPick, Dagger, Lance, BecDeCorbin, Katana, Arquebus, MilitaryDart};
-constexpr WeaponSet slashingweapons{HandAxe, BattleAxe, Knife, Bardiche, Glaive, GlaiveGuisarme, Guisarme, GuisarmeVolgue, Halberd, Voluge, BastardSword, BroadSword, Cutlass, Foil, Kopesh, LongSword, Machete, Saber, Scimitar, Hatchet, Katana, TwoHandedSword};
+constexpr WeaponSet bludgeoningweapons{FootmansFlail, Club,  HorsemansFlail, FootmansMace, WarHammer, HorsemansMace,
+                                       MorningStar,   Sling, StaffSling,     BecDeCorbin,  Hoopak};
+constexpr WeaponSet piercingweapons =
+    bows | crossbows | (firearms - earlyfirearms) |
+    WeaponSet{MorningStar,  Knife,   GlaiveGuisarme, Halberd,     MilitaryFork, Partisan, Ranseur,
+              Spetum,       Harpoon, Javelin,        Spear,       Trident,      Rapier,   ShortSword,
+              MilitaryPick, Dagger,  Lance,          BecDeCorbin, Katana,       Arquebus, MilitaryDart};
+constexpr WeaponSet slashingweapons{HandAxe,  BattleAxe,      Knife,   Bardiche,      Glaive,       GlaiveGuisarme,
+                                    Guisarme, GuisarmeVolgue, Halberd, Voluge,        BastardSword, BroadSword,
+                                    Cutlass,  Foil,           Kopesh,  LongSword,     Machete,      Saber,
+                                    Scimitar, Hatchet,        Katana,  TwoHandedSword};
 
 constexpr Array<WeaponSet, Preference::None, Preference::Firearms> preferredweapons{
     allweapons, bludgeoningweapons, piercingweapons, slashingweapons, firearms | WeaponSet{Sickle, Hoopak}};

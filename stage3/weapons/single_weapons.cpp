@@ -79,10 +79,11 @@ void singleweapons(Character& c, Dialogue& ask, WeaponPurchase& purchase) {
     purchase.weaponcost = weaponprices(c);
     setprice(purchase.weaponcost, excluded, std::nullopt);
 
-    WeaponPicker picker{.menu = pricedweapons(purchase.weaponcost, [&](weaponcode weapon) { return !c.weaponprof[weapon]; }),
-                        .prices = purchase.weaponcost,
-                        .accepts = [&](weaponcode weapon) { return canbuy(c, purchase, weapon); },
-                        .hidesrefused = true};
+    WeaponPicker picker{
+        .menu = pricedweapons(purchase.weaponcost, [&](weaponcode weapon) { return !c.weaponprof[weapon]; }),
+        .prices = purchase.weaponcost,
+        .accepts = [&](weaponcode weapon) { return canbuy(c, purchase, weapon); },
+        .hidesrefused = true};
     while (c.charpoints >= lowestweaponprice(c) && !reachedcap(c, purchase.weaponspent)) {
         picker.randomexit = purchase.weaponspent >= expectedspending(c);
         const auto weapon = pickweapon(c, ask, picker, [&] { showstatus(c, ask, purchase, picker.randomexit); });

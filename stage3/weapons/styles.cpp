@@ -9,7 +9,10 @@ using enum stylecode;
 
 constexpr ClassSet singleclasswizards = [] {
     using enum classcode;
-    return ClassSet{Magician, Abjurer, Conjuror, Diviner, Enchanter, Illusionist, Invoker, Necromancer, Transmuter, IceWizard, FireWizard, AirWizard, EarthWizard, WaterWizard, WildMage, Alchemist, Geometrist, ShadowWizard, SongWizard, Chronomancer, Dimensionalist, ForceWizard, Mentalist, Artificer, Arcanist};
+    return ClassSet{Magician,    Abjurer,    Conjuror,   Diviner,      Enchanter,  Illusionist,  Invoker,
+                    Necromancer, Transmuter, IceWizard,  FireWizard,   AirWizard,  EarthWizard,  WaterWizard,
+                    WildMage,    Alchemist,  Geometrist, ShadowWizard, SongWizard, Chronomancer, Dimensionalist,
+                    ForceWizard, Mentalist,  Artificer,  Arcanist};
 }();
 
 using enum racecode;
@@ -72,10 +75,12 @@ bool sellproficiency(Character& c, Dialogue& ask, std::string_view offer, int pr
 
 void armorproficiency(Character& c, Dialogue& ask) {
     const bool armoredwizard = c.armoredwizardpadded || c.armoredwizardleather || c.armoredwizardany;
-    const bool barred = c.classnoarmor || c.sectnoarmor || c.racenoarmor || c.noarmor || c.weaknoarmor || c.acimprovement;
+    const bool barred =
+        c.classnoarmor || c.sectnoarmor || c.racenoarmor || c.noarmor || c.weaknoarmor || c.acimprovement;
     if (unarmoredraces.has(c.race) || (barred && !armoredwizard && c.charclass != classcode::DualClass)) return;
-    c.armorprof = sellproficiency(c, ask, "Do you want the armor proficiency (costs ", baseprice(c),
-                                  c.iswizard && !armoredwizard ? "You will not cast magician spells while wearing armor." : "");
+    c.armorprof =
+        sellproficiency(c, ask, "Do you want the armor proficiency (costs ", baseprice(c),
+                        c.iswizard && !armoredwizard ? "You will not cast magician spells while wearing armor." : "");
 }
 
 void shieldproficiency(Character& c, Dialogue& ask) {
@@ -88,7 +93,8 @@ void shieldproficiency(Character& c, Dialogue& ask) {
 void showstyles(const Character& c, Screen& screen) {
     screen.clear();
     for (const stylecode style : every<stylecode>) {
-        if (isoffered(c, style)) screen.write(padded(number(style)), ". ", stylename[style], " [", styleprice(c, style), "]");
+        if (isoffered(c, style))
+            screen.write(padded(number(style)), ". ", stylename[style], " [", styleprice(c, style), "]");
         screen.line();
     }
     screen.line();
@@ -97,8 +103,10 @@ void showstyles(const Character& c, Screen& screen) {
 
 // Only a warrior may learn more than one.
 void stylemenu(Character& c, Dialogue& ask) {
-    const Question question{.low = 0, .high = stylename.size(),
-                            .accepts = [&](int n) { return isoffered(c, codeof<stylecode>(n)); }, .exit = 0,
+    const Question question{.low = 0,
+                            .high = stylename.size(),
+                            .accepts = [&](int n) { return isoffered(c, codeof<stylecode>(n)); },
+                            .exit = 0,
                             .drawagain = DrawAgain::Always};
     do {
         const int answer = ask.choose(question, [&] { showstyles(c, ask); }).value_or(0);

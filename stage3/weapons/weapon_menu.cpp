@@ -45,21 +45,29 @@ void showweapon(const Character& c, Screen& screen, weaponcode weapon) {
 }  // namespace
 
 Menu<weaponcode> pricedweapons(const WeaponPrices& prices, const WeaponTest& listed) {
-    return alphabeticalmenu(every<weaponcode>, [&](weaponcode weapon) { return prices[weapon] && listed(weapon); }, weaponname);
+    return alphabeticalmenu(
+        every<weaponcode>, [&](weaponcode weapon) { return prices[weapon] && listed(weapon); }, weaponname);
 }
 
-std::optional<weaponcode> pickweapon(const Character& c, Dialogue& ask, const WeaponPicker& picker, const Show& prompt) {
+std::optional<weaponcode> pickweapon(const Character& c, Dialogue& ask, const WeaponPicker& picker,
+                                     const Show& prompt) {
     const int entries = picker.menu.size();
     const auto accepted = [&](int key) { return !picker.accepts || picker.accepts(picker.menu[key]); };
-    const Question question{.low = picker.randomexit ? 0 : 1, .high = entries, .accepts = accepted, .exit = 0,
+    const Question question{.low = picker.randomexit ? 0 : 1,
+                            .high = entries,
+                            .accepts = accepted,
+                            .exit = 0,
                             .drawagain = DrawAgain::Always};
-    const int answer = ask.choose(question, [&] {
-        ask.clear();
-        weaponmenulayout(entries).show(ask, entries, [&](int key) {
-            return picker.hidesrefused && !accepted(key) ? "" : weaponentry(c, picker, key);
-        });
-        prompt();
-    }).value_or(0);
+    const int answer =
+        ask.choose(question,
+                   [&] {
+                       ask.clear();
+                       weaponmenulayout(entries).show(ask, entries, [&](int key) {
+                           return picker.hidesrefused && !accepted(key) ? "" : weaponentry(c, picker, key);
+                       });
+                       prompt();
+                   })
+            .value_or(0);
     if (answer == 0) return std::nullopt;
     return picker.menu[answer];
 }
@@ -97,7 +105,8 @@ void bonusweapons(const Character& c, Screen& screen) {
 void showweaponprofs(const Character& c, Screen& screen) {
     screen.clear();
     for (const weaponcode weapon : every<weaponcode>) {
-        const bool plainunarmed = unarmedstyles.has(weapon) && !c.weaponspecialized[weapon] && !c.weaponclassbonus[weapon];
+        const bool plainunarmed =
+            unarmedstyles.has(weapon) && !c.weaponspecialized[weapon] && !c.weaponclassbonus[weapon];
         if (c.weaponprof[weapon] && !plainunarmed) showweapon(c, screen, weapon);
     }
     screen.line();

@@ -17,7 +17,7 @@ Menu<weaponcode> pricedweapons(const WeaponPrices& prices, const WeaponTest& lis
 struct WeaponPicker {
     Menu<weaponcode> menu;
     const WeaponPrices& prices;
-    WeaponTest accepts;        // none accepts every entry
+    WeaponTest accepts;         // none accepts every entry
     bool hidesrefused = false;  // such an entry keeps its number, and leaves a gap
     WeaponSet recommended;
     bool randomexit = true;  // whether a random answer may be 0

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "core/rules/class_flags.h"
 #include "stage5/spells/spell_box.h"
 #include "stage5/spells/spell_line.h"
 
@@ -29,10 +30,7 @@ inline bool inplanescape(const Character& c) { return c.milieu == milieucode::Pl
 inline bool withspellsandmagic(const Character& c) { return c.usespellsmagic; }
 
 // Chronomancers have spells of their own, and learn some of the common ones at other levels.
-inline bool nochronomancer(const Character& c) {
-    return c.chronokind == chronocode::NoChronomancy || c.chronokind == chronocode::NotAllowed;
-}
-inline bool ischronomancer(const Character& c) { return !nochronomancer(c); }
+inline bool nochronomancer(const Character& c) { return !ischronomancer(c); }
 
 template <schoolcode... specialties>
 bool specialist(const Character& c) {

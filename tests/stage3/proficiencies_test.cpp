@@ -72,7 +72,8 @@ TEST(Proficiencies, ASoldierPicksFreeAndRepeatedPurchasesGetCheaper) {
     EXPECT_THAT(rig.screens[2].row(1), testing::StartsWith(" 1. Agriculture [3] "));
     EXPECT_THAT(rig.screens[2].row(8), testing::StartsWith("------------------- "));
     EXPECT_THAT(rig.screens[6].text(), Not(HasSubstr("Language, "))) << "Knowledge 9 allows two";
-    EXPECT_EQ(rig.screens.back().row(4), "Other Skills:  Armorer; Swimming; Modern Language; Modern Language;            ");
+    EXPECT_EQ(rig.screens.back().row(4),
+              "Other Skills:  Armorer; Swimming; Modern Language; Modern Language;            ");
     EXPECT_EQ(c.charpoints, 16 - 0 - 1 - 1 - 2 - 1 - 2 - 1 - 3);
     EXPECT_EQ(std::tuple(+c.swimfaster, +c.modlan, +c.instruments, +c.multitalented), std::tuple(1, 2, 2, 7));
 }
@@ -130,17 +131,20 @@ TEST(Proficiencies, SpecificsAreNamedThenRaised) {
 
     rig.type({"2", "x", "3", "0", "N", "-1", "1", "1", "5", "5", "Y"});
     redoable(c, rig.ask, augmentyourproficiencies);
-    EXPECT_THAT(rig.screens.back().rows,
-                testing::ElementsAre(" 1. Blind-Fighting [NA/16] (maximum)", " 2. Animal Handling [7] (bonus proficiency) ",
-                                     " 3. Ancient Greek (Ancient Language)  [5]", " 4. Ancient x (Ancient Language)  [5]",
-                                     " 5. Horse Riding  [11]", " 6. Rome Ancient History  [6]",
-                                     " 7. Astral Planar Survival  [8]", "Okay? (Y/N) "));
+    EXPECT_THAT(
+        rig.screens.back().rows,
+        testing::ElementsAre(" 1. Blind-Fighting [NA/16] (maximum)", " 2. Animal Handling [7] (bonus proficiency) ",
+                             " 3. Ancient Greek (Ancient Language)  [5]", " 4. Ancient x (Ancient Language)  [5]",
+                             " 5. Horse Riding  [11]", " 6. Rome Ancient History  [6]",
+                             " 7. Astral Planar Survival  [8]", "Okay? (Y/N) "));
     EXPECT_EQ(c.charpoints, 0);
 
     rig.ask.clear();
     showotherskills(c, rig.ask);
-    EXPECT_THAT(rig.screen().row(1), testing::StartsWith("Other Skills:  Animal Handling [7]; Blind-Fighting [NA/16];  "));
-    EXPECT_THAT(rig.screen().row(2), testing::StartsWith("               Horse-Riding; [11]; Rome Ancient History [6];  "));
+    EXPECT_THAT(rig.screen().row(1),
+                testing::StartsWith("Other Skills:  Animal Handling [7]; Blind-Fighting [NA/16];  "));
+    EXPECT_THAT(rig.screen().row(2),
+                testing::StartsWith("               Horse-Riding; [11]; Rome Ancient History [6];  "));
     EXPECT_EQ(rig.screen().row(3), "               Astral (Plane Survival) [8]; ");
 }
 
@@ -169,7 +173,8 @@ TEST(HighLevelSkills, AreBoughtAndRaised) {
 
     rig.ask.clear();
     showhiproficiencies(c, rig.ask);
-    EXPECT_THAT(rig.screen().row(1), testing::StartsWith("High-Level Skills:  Adaptation [10]; All-Around Attack [--]; "));
+    EXPECT_THAT(rig.screen().row(1),
+                testing::StartsWith("High-Level Skills:  Adaptation [10]; All-Around Attack [--]; "));
     EXPECT_EQ(rig.screen().row(2), "               Bravery [3]; ");
 }
 

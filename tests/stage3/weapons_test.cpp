@@ -52,7 +52,8 @@ TEST(WeaponPhase, PricesFollowClassAndSect) {
     for (const auto& row : cases) {
         Character c = makecharacter(racecode::Human, row.charclass);
         for (const Flag flag : row.flags) c.*flag = true;
-        EXPECT_EQ(stage3::weaponprices(c)[row.weapon], row.price) << c.classname[row.charclass].view() << weaponname(row.weapon);
+        EXPECT_EQ(stage3::weaponprices(c)[row.weapon], row.price)
+            << c.classname[row.charclass].view() << weaponname(row.weapon);
     }
 }
 
@@ -78,7 +79,9 @@ TEST(WeaponPhase, MasteryNeedsTheLevelAndThePoints) {
     Character dual = makedualclass({{Fighter, 5}, {Thief, 30}});
     dual.charpoints = 0;
     const std::tuple<Character, bool> cases[] = {
-        {withpoints(Ranger, 3, 7), true},  {withpoints(Ranger, 2, 7), false}, {withpoints(Ranger, 30, 6), false},
+        {withpoints(Ranger, 3, 7), true},
+        {withpoints(Ranger, 2, 7), false},
+        {withpoints(Ranger, 30, 6), false},
         {dual, false},  // has 7 points left, and mastery would cost 8
     };
     for (auto [c, offered] : cases) {
@@ -128,7 +131,7 @@ TEST(WeaponPhase, NoAndGoingBackLeaveNothingBehind) {
         };
         const Character plain = resultof({});
         EXPECT_EQ(plain.charpoints, charclass == Thief ? 16 : 10);
-        EXPECT_TRUE(resultof({"@Short Bow", "0", "1", "1", "N", "Y", "x", "N"}) == plain);
+        EXPECT_TRUE(resultof({"@Short Bow", "0", "1", "1", "N", "N", "N", "x", "N"}) == plain);
         EXPECT_TRUE(resultof(Script{"@Short Bow", "x", "1"} + opening) == plain);
     }
 }
@@ -164,7 +167,8 @@ TEST(WeaponPhase, LongMenusTakeFourColumnsAndAWeaponmasterSeesOneKind) {
         chooseweapons(copy, rig.ask);
         EXPECT_TRUE(rig.ask.goback);
     }
-    EXPECT_EQ(rig.screens[5].row(1), " 1.  Arquebus [2]   19.  Guisarme [2]   37.  Military Dar[2]55.  Spetum [2]");
+    EXPECT_EQ(rig.screens[5].row(1), " 1.  Arquebus [2]   19.  Guisarme [2]   37.  Machete [2]    55.  Spear [2]");
+    EXPECT_THAT(rig.screens[5].text(), HasSubstr(".  Military Dar[2]"));
     EXPECT_EQ(rig.screens[5].row(22), "You have your hoopak already.  ");
     EXPECT_THAT(rig.screens[10].text(), HasSubstr("Long Sword [2]"));
     EXPECT_THAT(rig.screens[10].text(), Not(HasSubstr("Club")));
@@ -175,7 +179,8 @@ TEST(WeaponPhase, RandomAnswersAlwaysComeThroughWithoutDebt) {
         Rig rig(number(charclass));
         Character c = withpoints(charclass, rig.dice.pick({0, 7, 30, 400}), rig.dice.roll(20));
         c.milieu = rig.dice.pick(every<milieucode>);
-        c.kitflag[rig.dice.pick({kitnum::Sharpshooter, kitnum::Gladiator, kitnum::Weaponmaster, kitnum::Pugilist})] = true;
+        c.kitflag[rig.dice.pick({kitnum::Sharpshooter, kitnum::Gladiator, kitnum::Weaponmaster, kitnum::Pugilist})] =
+            true;
         c.multispecialization = rig.dice.onein(2);
         rig.ask.autoall = true;
         rig.player = [](const Picture&) { return ""; };

@@ -12,7 +12,8 @@ using enum weaponcode;
 
 TEST(WeaponSection, ListsEachWeaponUnderItsHighestTierAndClearsNothing) {
     Character c = makecharacter(racecode::Elf, classcode::Fighter);
-    for (const weaponcode weapon : {Spear, LongSword, HeavyCrossbow, Derringer, Musket, Boxing}) c.weaponprof[weapon] = true;
+    for (const weaponcode weapon : {Spear, LongSword, HeavyCrossbow, Derringer, Musket, Boxing})
+        c.weaponprof[weapon] = true;
     for (const weaponcode weapon : {Spear, LongSword, HeavyCrossbow}) c.weaponspecialized[weapon] = true;
     c.weaponmaster[Spear] = c.weaponmaster[LongSword] = c.weaponhighmaster[LongSword] = true;
     c.wpnofchoice = c.gladiatorwpn = LongSword;
