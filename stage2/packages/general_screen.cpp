@@ -70,7 +70,11 @@ void customizecombination(Visit& visit) {
     } else if (c.isranger || c.ispaladin) {
         priestfocusoffer(c, ask);
     }
-    if (c.iswizard) c.specialty == schoolcode::NoSpecialty ? buyschools(c, ask) : standardspecialist(c, ask);
+    if (c.iswizard && c.specialty == schoolcode::NoSpecialty) {
+        buyschools(c, ask);
+    } else if (c.iswizard) {
+        standardspecialist(c, ask);
+    }
 
     visit.takerestrictions();
     priestdisadvantages(c, ask);

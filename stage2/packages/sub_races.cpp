@@ -135,19 +135,17 @@ const SubRace* askpackage(const Character& c, Dialogue& ask, const RaceScreen& s
                             .accepts = offered,
                             .onback = OnBack::AskAgain,
                             .draws = std::pair{1, screen.drawscustomize ? customize : customize - 1}};
-    const int choice = ask.choose(question,
-                                  [&] {
-                                      subraceheader(c, ask, screen);
-                                      for (int entry = 1; entry < customize; ++entry) {
-                                          const SubRace& package = screen.packages[entry - 1];
-                                          if (offered(entry))
-                                              ask.line(entry, ". ", package.label, " [", package.price, " points]");
-                                      }
-                                      ask.line(customize, ". Customize");
-                                      ask.line();
-                                      ask.write("Enter your choice: ");
-                                  })
-                           .value_or(customize);
+    const auto show = [&] {
+        subraceheader(c, ask, screen);
+        for (int entry = 1; entry < customize; ++entry) {
+            const SubRace& package = screen.packages[entry - 1];
+            if (offered(entry)) ask.line(entry, ". ", package.label, " [", package.price, " points]");
+        }
+        ask.line(customize, ". Customize");
+        ask.line();
+        ask.write("Enter your choice: ");
+    };
+    const int choice = ask.choose(question, show).value_or(customize);
     return choice == customize ? nullptr : &screen.packages[choice - 1];
 }
 
@@ -202,7 +200,7 @@ void choosesubrace(Character& c, Dialogue& ask) {
 }
 
 int freeracepoints(racecode race) {
-    if (race == Tiefling) return 20;
+    if (race == Tiefling) return 20;  // five fewer than by the book
     const RaceScreen* screen = screenof(race);
     return screen ? screen->points : 0;
 }
