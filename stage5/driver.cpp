@@ -57,8 +57,14 @@ bool showandprint(const Sheet& sheet, bool printsheet, Machine& machine) {
     return printing == printsheet;
 }
 
+void reportunprinted(std::string_view filename, Machine& machine) {
+    machine.ask.line(filename, " could not be sent to the printer ", machine.printer.name(), '.');
+}
+
 // The sheet is laid out before the first question, so that a damaged template or record costs no earlier sheet.
-void writesheet(const Character& c, InputFile& templatefile, SheetNames& names, Machine& machine) {
+// Gives the name of the file if its printout failed.
+std::optional<std::string> writesheet(const Character& c, InputFile& templatefile, SheetNames& names,
+                                      Machine& machine) {
     const Sheet sheet =
         paginate(readtemplate(templatefile), [&](markercode marker, Writer& file) { writesection(marker, c, file); });
     const Destination destination = writesheetfile(c, sheet, names, machine);
@@ -67,11 +73,12 @@ void writesheet(const Character& c, InputFile& templatefile, SheetNames& names, 
     Dialogue& ask = machine.ask;
     const Text<40> sheetfilename = destination.filename;
     ask.clear();
-    if (!printerworked) ask.line("The sheet could not be sent to the printer ", machine.printer.name(), '.');
+    if (!printerworked) reportunprinted(destination.filename, machine);
     ask.line(c.charactername, c.usetitle ? c.charactertitle.view() : "", " now resides in ASC-II file ", sheetfilename,
              '.');
     ask.lines(
         {"You probably want to edit this file on your own word processor.", "  Be sure to set the margins wide.", ""});
+    return printerworked ? std::nullopt : std::optional(destination.filename);
 }
 
 }  // namespace
@@ -89,9 +96,12 @@ void stagefivemain(Machine& machine) {
     ask.clear();
 
     SheetNames names(machine.disk);
+    std::optional<std::string> unprinted;
     do {
         const Character c = loadcharacter(ask, input);
-        writesheet(c, templatefile, names, machine);
+        // Loading has cleared the last report off the screen before anyone could read it.
+        if (unprinted) reportunprinted(*unprinted, machine);
+        unprinted = writesheet(c, templatefile, names, machine);
     } while (!input.atend());
 }
 

@@ -118,12 +118,10 @@ void labelled(std::string_view label, const Paragraph& paragraph, Writer& sheet)
 void factions(const Character& c, Writer& sheet) {
     if (c.faction == factioncode::NoFaction) return;
     sheet.line("Faction:       ", c.factionname);
-    if (isvalid(c.faction)) {
-        const Faction& faction = factiontable[c.faction];
-        labelled("At its best:   ", faction.philosophy, sheet);
-        labelled("Game Bonus:    ", faction.bonus, sheet);
-        labelled("Game Penalty:  ", faction.penalty, sheet);
-    }
+    const Faction& faction = factiontable[c.faction];
+    labelled("At its best:   ", faction.philosophy, sheet);
+    labelled("Game Bonus:    ", faction.bonus, sheet);
+    labelled("Game Penalty:  ", faction.penalty, sheet);
     sheet.line();
 }
 

@@ -103,11 +103,12 @@ TEST_F(SheetFile, OnlyADeviceIsPaced) {
 }
 
 TEST_F(SheetFile, AFailedPrinterIsReportedAndCostsNoSheet) {
-    handon({"Al"});
+    handon({"Al", "Bo"});
     rig.printer.jammed = true;
-    rig.type({"y", "y"});
+    rig.type({"y", "y", "y", "y"});
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(rig.screen().row(1), "The sheet could not be sent to the printer LPT1.");
+    EXPECT_EQ(rig.screens.at(3).row(1), "Al.txt could not be sent to the printer LPT1.");
+    EXPECT_EQ(rig.screen().row(1), "Bo.txt could not be sent to the printer LPT1.");
     EXPECT_EQ(rig.disk.files["Al.txt"], "Of Al\r\n\r\n");
 }
 
