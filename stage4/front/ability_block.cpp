@@ -119,7 +119,7 @@ void reactionlines(const Character& c, Writer& sheet) {
 
 std::string survivalchance(const SurvivalTable& table, int score) {
     if (!between(score, 3, 25)) return "";
-    return concat(table[score] < 100 ? " " : "", table[score], '%');
+    return concat(rightaligned(table[score], 3), '%');
 }
 
 void languageslist(const Character& c, Writer& sheet) {

@@ -81,7 +81,7 @@ void categories(const Character& c, Writer& sheet, int rate) {
         {"Severe:   Walk ", 1, 5 * c.weightallow / 6, "[400]", "[191]", ac + 3, "; -4 \"to hit\""},
     };
     for (const Category& load : loads) {
-        sheet.write(load.label, padded(load.rate), "\"  Carrying ", load.pounds < 100 ? " " : "", padded(load.pounds));
+        sheet.write(load.label, padded(load.rate), "\"  Carrying ", rightaligned(load.pounds, 3));
         sheet.line(' ', c.exceptionalstrength ? load.exceptionalspell : load.ordinaryspell,
                    " lb.; AC=", padded(load.armorclass), load.penalty);
     }

@@ -51,7 +51,7 @@ void kitsectlevel(const Character& c, Writer& sheet) {
     if (c.focusname != "@") sheet.line("Sect:         ", c.focusname);
     sheet.line("Level:        ", c.levelclass[c.level]);
     sheet.line();
-    sheet.line("Hit points:   ", c.hitpoints[c.level] < 10 ? " " : "", c.hitpoints[c.level]);
+    sheet.line("Hit points:   ", rightaligned(c.hitpoints[c.level], 2));
 }
 
 }  // namespace
