@@ -32,4 +32,10 @@ int drawanswer(Dialogue& ask, const Question& question) {
     return ask.numbergot;
 }
 
+void untilaccepted(Character& c, Dialogue& ask, void (*dialogue)(Character&, Dialogue&),
+                   bool (*review)(const Character&, Dialogue&)) {
+    const Character start = c;
+    for (dialogue(c, ask); !review(c, ask); dialogue(c, ask)) c = start;
+}
+
 }  // namespace stargen::stage1

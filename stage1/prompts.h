@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/base/code.h"
 #include "core/screens/dialogue.h"
+#include "core/state/character.h"
 
 namespace stargen::stage1 {
 
@@ -25,6 +25,10 @@ int followup(Dialogue& ask, Question question, const Show& show);
 
 // Draws until the answer is acceptable, with a dot for each draw.
 int drawanswer(Dialogue& ask, const Question& question);
+
+// Runs a dialogue, each time from the same character, until its review is accepted.
+void untilaccepted(Character& c, Dialogue& ask, void (*dialogue)(Character&, Dialogue&),
+                   bool (*review)(const Character&, Dialogue&));
 
 // Asks for an entry of a list that is numbered by its codes.
 template <Code C>

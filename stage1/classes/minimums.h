@@ -33,8 +33,8 @@ inline constexpr ClassSet magicians = schoolspecialists | elementalists | ClassS
     RangerMagician, IceWizard, ClericIllusionist, WildMage, MagicianPsionicist, ClericMagicianPsionicist,
     MagicianThiefPsionicist, Alchemist, Geometrist, ShadowWizard, SongWizard, Runecaster, Chronomancer, Dimensionalist,
     ForceWizard, Mentalist, Artificer, Arcanist};
-inline constexpr ClassSet psionicists = ClassSet::range(Psionicist, ThiefPsionicist) | ClassSet::range(ClericPsionicist,
-    RangerPsionicist);
+inline constexpr ClassSet psionicists =
+    ClassSet::range(Psionicist, ThiefPsionicist) | ClassSet::range(ClericPsionicist, RangerPsionicist);
 inline constexpr ClassSet rangers{Ranger, RangerCleric, RangerMagician, RangerThief, RangerPsionicist};
 inline constexpr ClassSet bards{Bard, BardPsionicist, FighterBard, RangerBard, ClericBard, MagicianBard, ThiefBard,
     PsionicistBard};

@@ -146,6 +146,12 @@ void buyarmorclass(Character& c, Dialogue& ask) {
     c.charpoints -= price(answer);
 }
 
+void buycombat(Character& c, Dialogue& ask) {
+    buyhitdice(c, ask);
+    buyattacks(c, ask);
+    buyarmorclass(c, ask);
+}
+
 bool combatokay(const Character& c, Dialogue& ask) {
     return ask.confirmtyped([&] {
         showmenu(ask,
@@ -162,14 +168,7 @@ void undeadtype(Character& c, Dialogue& ask) {
     choosekind(c, ask);
     chooselevel(c, ask);
     undeadhandicaps(c, ask);
-
-    const int points = c.charpoints;
-    do {
-        c.charpoints = points;
-        buyhitdice(c, ask);
-        buyattacks(c, ask);
-        buyarmorclass(c, ask);
-    } while (!combatokay(c, ask));
+    untilaccepted(c, ask, buycombat, combatokay);
 }
 
 }  // namespace stargen::stage1

@@ -17,9 +17,8 @@ struct Power {
 };
 
 bool harmsbytouch(const Character& c) {
-    return c.uddraincha + c.uddraincon + c.uddraindex + c.uddrainint + c.uddrainlevel + c.uddrainstr + c.uddrainwis +
-               c.udcausewounds >
-           0;
+    const int drains = c.uddraincha + c.uddraincon + c.uddraindex + c.uddrainint + c.uddrainstr + c.uddrainwis;
+    return drains > 0 || c.uddrainlevel > 0 || c.udcausewounds > 0;
 }
 
 // Of each of these families an undead has one power at most.

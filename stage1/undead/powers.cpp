@@ -64,9 +64,10 @@ void buypowers(Character& c, Dialogue& ask) {
 bool powersokay(const Character& c, Dialogue& ask) {
     return ask.confirmtyped([&] {
         ask.clear();
-        for (const std::string& line : powersummary(c)) ask.line(line);
-        ask.line();
-        ask.write("Is this okay? (Y/N) ");
+        // A list of more than 25 rows lengthens the screen instead of losing its top.
+        int row = 0;
+        for (const std::string& line : powersummary(c)) ask.writeat(1, ++row, line);
+        ask.writeat(1, row + 2, "Is this okay? (Y/N) ");
     });
 }
 
@@ -111,11 +112,7 @@ int askmaneuverability(int slots, Dialogue& ask) {
 }  // namespace
 
 void undeadpowers(Character& c, Dialogue& ask) {
-    const Character start = c;
-    do {
-        c = start;
-        buypowers(c, ask);
-    } while (!powersokay(c, ask));
+    untilaccepted(c, ask, buypowers, powersokay);
 
     namecalling(c);
     addscores(c, {c.undeadstrbonus, c.undeaddexbonus, c.undeadconbonus, c.undeadintbonus, c.undeadwisbonus,

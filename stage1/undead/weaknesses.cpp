@@ -76,11 +76,7 @@ bool weaknessesokay(const Character& c, Dialogue& ask) {
 }  // namespace
 
 void undeadhandicaps(Character& c, Dialogue& ask) {
-    const Character start = c;
-    do {
-        c = start;
-        takeweaknesses(c, ask);
-    } while (!weaknessesokay(c, ask));
+    untilaccepted(c, ask, takeweaknesses, weaknessesokay);
     c.charpoints += c.handicappoints;
 }
 

@@ -1,0 +1,93 @@
+#include "stage1/campaign/race_editor.h"
+
+#include "stage1/races/race_list.h"
+#include "tests/stage1/script.h"
+
+namespace stargen::test {
+namespace {
+
+using namespace stage1;
+
+std::string racefile(const std::string& name, const std::string& firstnumber = "5") {
+    std::string file = name + "\r\n" + firstnumber + "\r\n";
+    for (const int n :
+         {18, 3, 16, 3, 18, 3, 18, 3, 18, 14, 15, 12, 0, 7, 9, 1, 0, -2, 0, 0, 0, 60, 70, 50, 65, 12, 8}) {
+        file += concat(n, "\r\n");
+    }
+    return file;
+}
+
+Character edit(Rig& rig, const Lines& answers) {
+    rig.type(answers);
+    Character c;
+    c.customraces = true;
+    raceeditor(c, rig.ask, rig.disk);
+    EXPECT_TRUE(rig.typed.empty());
+    return c;
+}
+
+TEST(RaceEditor, ADesignatedRaceIsReviewedAndWritten) {
+    const Lines name{"y", "", "s", "Trolls"};
+    const Lines limits{"17", "5", "", "", "16", "", "", "", "", "", "", "14", "13", "15"};
+    const Lines levels{"4", "", "12", "0", "7", "9"};
+    const Lines modifiers{"3", "+1", "", "-2", "", "", ""};
+    const Lines stats{"60", "59", "70", "50", "65", "", "8"};
+    Rig rig;
+    edit(rig, name + limits + levels + modifiers + stats + Lines{"y", "n", "n", "n", "n"});
+    EXPECT_EQ(rig.disk.files["dmraces.def"], racefile("Troll"));
+    expectfile("stage1/expected/race_editor.txt", screensat(rig, {17, 23, 30, 37, 38}));
+}
+
+TEST(RaceEditor, TheFileIsRewrittenOnlyAfterAChange) {
+    Rig rig;
+    edit(rig, {"n", "n", "n", "n", "n"});
+    EXPECT_TRUE(rig.disk.files.empty());
+
+    const std::string three = racefile("Troll", "002") + racefile("Naga") + racefile("Imp");
+    rig.disk.files["dmraces.def"] = three;
+    EXPECT_EQ(edit(rig, {"y", "y", "y", "n", "n"}).racename[racecode::Campaign3], "Imp");
+    EXPECT_EQ(rig.disk.files["dmraces.def"], three);
+
+    const Lines dropsecond{"y", "n", "n", "y", "n", "n"};
+    rig.disk.changesleft = 0;
+    EXPECT_EQ(errorof([&] { edit(rig, dropsecond); }), 101);
+    EXPECT_EQ(rig.disk.files["dmraces.def"], three);
+
+    rig.disk.changesleft.reset();
+    edit(rig, dropsecond);
+    EXPECT_EQ(rig.disk.files["dmraces.def"], racefile("Troll", "2") + racefile("Imp"));
+}
+
+TEST(RaceEditor, ADamagedFileStopsUnderTheHintAndIsLeftAlone) {
+    const std::pair<std::string, int> cases[] = {{racefile("Troll", "5x"), 201},
+                                                 {racefile("Troll", ""), 201},
+                                                 {racefile("Troll", "200"), 201},
+                                                 {"Troll\r\n5\r\n", 100}};
+    for (const auto& [file, error] : cases) {
+        Rig rig;
+        rig.disk.files["dmraces.def"] = file;
+        EXPECT_EQ(errorof([&] { edit(rig, {}); }), error);
+        EXPECT_EQ(rig.screen().row(1), "Crash here?  Delete DMRACES.DEF from your directory.");
+        EXPECT_EQ(rig.disk.files["dmraces.def"], file);
+    }
+}
+
+TEST(RaceEditor, RandomAnswersKeepToEachPromptsBounds) {
+    Rig rig;
+    const Character c = edit(rig, Lines{"y", "Giant"} + Lines(22, "?") + Lines{"100", "??", "y", "n", "n", "n", "n"});
+    EXPECT_TRUE(between(c.customracestats[racecode::Campaign1][2], 100, 200));
+}
+
+TEST(RaceEditor, ARaceNamedLikeAnotherHasANumberOfItsOwn) {
+    Rig rig;
+    rig.disk.files["dmraces.def"] = racefile("Dwarf");
+    Character c = edit(rig, {"y", "n", "n", "n", "n"});
+    c.beginner = true;
+    setscores(c, allscores(14));
+    const RaceMenu menu = racesoffered(c);
+    EXPECT_EQ(menu[1], racecode::Dwarf);
+    EXPECT_EQ(menu[2], racecode::Campaign1);
+}
+
+}  // namespace
+}  // namespace stargen::test
