@@ -22,7 +22,10 @@ void kindofminister(const Character& c, Writer& sheet) {
 }
 
 void namedsect(const Character& c, Writer& sheet) {
-    sheet.line(c.charactername, " is a minister of a sect, ", c.focusname, '.');
+    // The priests of Krynn and the undead are never asked for the name of theirs.
+    const bool named = !c.focusname.empty() && c.focusname != "@";
+    sheet.line(c.charactername, named ? concat(" is a minister of a sect, ", c.focusname) : " is a minister of a sect",
+               '.');
     sheet.line("  Work out the details with your referee.");
     sheet.write("  Sect concerns:");
     for (const std::string_view label : concernlabels(c)) sheet.write("  ", label);

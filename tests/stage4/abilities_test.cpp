@@ -45,6 +45,7 @@ TEST(ClassNotes, EveryClassGetsItsBlocks) {
     expectsheets({
         {human(Crusader), WITH(), {priestblock}},
         {human(Monk), WITH(), {priestblock}},
+        {human(Cleric), WITH(c.namedsects = true), {"Aldric is a minister of a sect.\n"}},
         {human(Shaman), WITH(), {priestblock}},
         {gypsy, WITH(), {"  Pick Pockets:      5%\n"}},
         {dualclass({{Fighter, 3}, {Gypsy, 30}}), WITH(), {"At thieving level 1, distribute 60"}, {"MESSED UP"}},
