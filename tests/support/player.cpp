@@ -1,0 +1,83 @@
+#include "tests/support/player.h"
+
+#include <cctype>
+
+namespace stargen::test {
+namespace {
+
+// A monkey that has typed this much for one character in one program settles down, so that it gets to the end.
+constexpr int patience = 400;
+
+std::string promptof(const Picture& screen) {
+    std::string prompt = screen.prompt;
+    for (auto row = screen.rows.rbegin(); prompt.empty() && row != screen.rows.rend(); ++row) prompt = *row;
+    return prompt;
+}
+
+// Adds the numbers of a text that are followed by one of the given characters.
+void collectnumbers(std::string_view text, std::string_view followers, std::vector<int>& numbers) {
+    int value = -1;
+    for (const char character : text) {
+        if (std::isdigit(static_cast<unsigned char>(character)) != 0) {
+            value = std::max(value, 0) % 1000 * 10 + (character - '0');
+            continue;
+        }
+        if (value >= 0 && followers.find(character) != followers.npos) numbers.push_back(value);
+        value = -1;
+    }
+}
+
+}  // namespace
+
+Player::Player(Style style, std::uint64_t seed, int characters) : style_(style), dice_(seed), characters_(characters) {}
+
+std::string Player::operator()(const Picture& screen) {
+    const std::string prompt = promptof(screen);
+    const auto asks = [&](std::string_view words) { return contains(prompt, words); };
+    if (asks("to begin...")) answers_ = 0;
+    if (asks("Do another?")) return ++created_ < characters_ ? "y" : "n";
+    if (style_ == Style::Monkey && ++answers_ < patience && dice_.onein(12)) return nonsense();
+
+    if (asks("to accept all")) return "0";
+    if (asks("Press ")) return "";
+    if (asks("Name this character")) return nextname();
+    if (asks("Type in your file name")) return concat("sheet", ++filesnamed_);
+    if (asks("'s sheet?")) return contains(screen.text(), "Choose another name") && dice_.onein(2) ? "n" : "y";
+    if (asks("printer NOW")) return "n";
+    if (asks("Designate")) return "n";
+    if (asks("Y/N")) {
+        const bool approval = asks("kay") || asks("OK");
+        return dice_.onein(approval ? 12 : 2) && !(approval && style_ == Style::AtRandom) ? "n" : "y";
+    }
+    if (asks("Name: ")) return "Pat";
+    if (asks("Title: ") || asks("Name the ")) return dice_.onein(2) ? "?" : "Bold";
+    if (asks("Tell something else")) return "likes tea.";
+    return lastanswer_ = number(screen, prompt);
+}
+
+// A number prompt that comes back after "???" is one that only the keyboard answers.
+std::string Player::number(const Picture& screen, std::string_view prompt) {
+    if (style_ == Style::AtRandom && lastanswer_ != "???") return "???";
+
+    std::vector<int> bounds, entries;
+    collectnumbers(prompt, "-)\",", bounds);
+    for (const std::string& row : screen.rows) collectnumbers(row, ".", entries);
+    if (!bounds.empty() && (entries.empty() || dice_.onein(8))) {
+        const auto [low, high] = std::ranges::minmax(bounds);
+        return concat(dice_.onein(2) ? dice_.pick(bounds) : dice_.between(low, high));
+    }
+    if (entries.empty() || dice_.onein(8)) return dice_.onein(2) ? "?" : concat(dice_.between(0, 18));
+    return concat(dice_.pick(entries));
+}
+
+std::string Player::nonsense() {
+    if (dice_.onein(12)) return std::string(200, dice_.onein(2) ? '9' : 'w');
+    return dice_.pick({"x", "X", "?", "?", "??", "N", "Y", "", " ", "0", "-1", "-99", "99", "255", "999", "70000", "1x"});
+}
+
+std::string Player::nextname() {
+    ++named_;
+    return named_ <= std::ssize(names) ? names[named_ - 1] : concat("Al ", named_);
+}
+
+}  // namespace stargen::test
