@@ -1,0 +1,94 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/player.h"
+#include "tests/support/process.h"
+
+namespace stargen::test {
+namespace {
+
+using testing::StartsWith;
+
+class BuiltPrograms : public testing::Test {
+protected:
+    void runstages(int first, int last) {
+        for (int stage = first; stage <= last; ++stage) {
+            const Outcome outcome = runbuilt(stage, folder.path(), std::ref(player));
+            ASSERT_EQ(outcome.status, 0) << "STARGEN" << stage << ": " << outcome.errors;
+        }
+    }
+
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            contents[entry.path().filename()] = folder.read(entry.path().filename());
+        }
+        return contents;
+    }
+
+    ScratchFolder folder;
+    Player player{Style::AtRandom, 1};
+};
+
+TEST_F(BuiltPrograms, EveryNameGetsOneSheetInTheCurrentFolder) {
+    const std::pair<std::string, std::string> sheets[] = {
+        {"../x", ".._x.txt"},
+        {"/", "_.txt"},
+        {"%s", "%s.txt"},
+        {"./END CHARACTER SHEET", "._END_CH.txt"},
+        {std::string(200, 'w'), "wwwwwwww.txt"},
+        {"Zoë", "Zoë.txt"},
+    };
+    player = Player(Style::AtRandom, 1, static_cast<int>(std::size(sheets)));
+    for (const auto& [name, file] : sheets) player.names.push_back(name);
+    runstages(1, 5);
+
+    auto found = files();
+    EXPECT_EQ(found.size(), std::size(sheets) + 2 * 7 + 2) << "with both sets, the settings and the template";
+    for (const auto& [name, file] : sheets) {
+        const std::vector<std::string> lines = linesof(found[file]);
+        ASSERT_FALSE(lines.empty()) << file;
+        EXPECT_THAT(lines.front(), HasSubstr(fromutf8(name).substr(0, 40)));
+        EXPECT_EQ(std::ranges::count(lines, "                    HAPPY ADVENTURING!"), 1) << file;
+    }
+}
+
+TEST_F(BuiltPrograms, AProgramRunTooEarlyOrWithoutInputFailsAndChangesNothing) {
+    runstages(1, 1);
+    const auto before = files();
+    const std::tuple<int, int, std::string> cases[] = {
+        {1, 100, "the keyboard"}, {3, 2, "kxlongin.d2"}, {4, 100, "the keyboard"}, {5, 2, "CHARACT.TEM"}};
+    for (const auto& [stage, status, place] : cases) {
+        const Outcome outcome = runbuilt(stage, folder.path(), nullptr);
+        EXPECT_EQ(outcome.status, status);
+        EXPECT_THAT(outcome.errors, StartsWith(concat("Runtime error ", status, " at ", place, '\n')));
+        EXPECT_EQ(files(), before) << "STARGEN" << stage;
+    }
+}
+
+TEST_F(BuiltPrograms, AFullDiskIsError101) {
+    player.names = {"Al"};
+    runstages(1, 3);
+    std::filesystem::create_symlink("/dev/full", folder.path() / "CHARACT.TEM.new");
+    EXPECT_EQ(runbuilt(4, folder.path(), std::ref(player)).status, 101);
+
+    runstages(4, 4);
+    std::filesystem::create_symlink("/dev/full", folder.path() / "Al.txt");
+    EXPECT_EQ(runbuilt(5, folder.path(), std::ref(player)).status, 101);
+}
+
+TEST_F(BuiltPrograms, ThePrintoutIsAddedToTheNamedFile) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    std::ofstream(folder.path() / "paper") << "earlier\r\n";
+    setenv("STARGEN_PRINTER", "paper", 1);
+    const Outcome outcome = runbuilt(5, folder.path(), [](const Picture&) { return "y"; });
+    unsetenv("STARGEN_PRINTER");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(folder.read("paper"), StartsWith("earlier\r\n\r\n\r\n\r\n " + linesof(folder.read("Al.txt")).at(0)));
+    EXPECT_THAT(folder.read("paper"), HasSubstr("HAPPY ADVENTURING!"));
+}
+
+}  // namespace
+}  // namespace stargen::test
