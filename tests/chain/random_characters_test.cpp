@@ -32,7 +32,9 @@ void checksheet(const std::string& sheet, const Character& c) {
         EXPECT_FALSE(leftover) << line;
     }
     EXPECT_GE(c.hitpoints[c.level], 1);
-    EXPECT_TRUE(contains(sheet, concat("HITPOINTS", c.hitpoints[c.level]))) << "hit points";
+    const std::string level = concat("\nLevel:        ", c.levelclass[c.level], "\r\n");
+    const std::string hitpoints = concat("\nHit points:   ", padded(c.hitpoints[c.level]));
+    EXPECT_TRUE(contains(sheet, level) && contains(sheet, hitpoints)) << level << hitpoints;
 }
 
 // The seed decides the campaign, the player's style and every draw.
