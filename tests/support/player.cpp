@@ -8,9 +8,14 @@ namespace {
 // A monkey that has typed this much for one character in one program settles down, so that it gets to the end.
 constexpr int patience = 400;
 
+// The row of the cursor or, if that is empty, the last text; with the rows that it has wrapped from.
 std::string promptof(const Picture& screen) {
-    std::string prompt = screen.prompt;
-    for (auto row = screen.rows.rbegin(); prompt.empty() && row != screen.rows.rend(); ++row) prompt = *row;
+    auto row = std::find_if(screen.rows.rbegin(), screen.rows.rend(), [&](const std::string& text) {
+        return screen.prompt.empty() ? !text.empty() : text == screen.prompt;
+    });
+    if (row == screen.rows.rend()) return "";
+    std::string prompt = *row;
+    while (++row != screen.rows.rend() && row->size() >= Console::width) prompt.insert(0, *row);
     return prompt;
 }
 
