@@ -71,14 +71,14 @@ int meanhitpoints(const Character& c) {
     return std::max(dividerounding(sum, static_cast<int>(groups.size())), highest);
 }
 
-// A new class adds hit points only at the levels that no earlier class has reached.
+// A new class adds hit points only at the levels that no earlier class has reached. The floor is the same.
 void dualclasshitpoints(Character& c) {
     int total = 0, reached = 0;
     for (const ClassPhase& phase : classphases(c)) {
         const HitPointRolls& totals = c.*groupfields[phasegroup(phase.charclass)].hitpoints;
         for (int level = 1; level <= phase.levels; ++level) {
             if (level > reached) total += totals[level] - (level == 1 ? 0 : int{totals[level - 1]});
-            c.hitpoints[phase.start + level] = total;
+            c.hitpoints[phase.start + level] = std::max({total, reached, level});
         }
         reached = std::max(reached, phase.levels);
     }

@@ -128,7 +128,6 @@ constexpr RaceSkills racialskills[] = {
 };
 
 constexpr int lowestscore = 3;
-constexpr int highestscore = 25;
 using ByScore = Array<int, lowestscore, highestscore>;
 
 // clang-format off

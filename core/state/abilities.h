@@ -5,6 +5,9 @@
 
 namespace stargen {
 
+// Where the tables of the rules end.
+inline constexpr int highestscore = 25;
+
 // The six scores, their twelve halves, and what follows from Strength.
 struct Abilities {
     dicecode dicemethod{};

@@ -91,14 +91,14 @@ void mongrelincrease(Character& c, Dialogue& ask) {
         showmenu(ask, {"Increase...", "", "1. Strength", "2. Dexterity", "3. Constitution", "4. Wisdom"});
     });
     if (answer == 1) c.strengthplus = 1;
-    if (answer == 2) ++c.dexterity;
-    if (answer == 3) ++c.constitution;
-    if (answer == 4) ++c.wisdom;
+    if (answer == 2) addscores(c, {.dexterity = 1});
+    if (answer == 3) addscores(c, {.constitution = 1});
+    if (answer == 4) addscores(c, {.wisdom = 1});
 }
 
 void adjustforhomeland(Character& c) {
     if (c.ishalfvistani) addscores(c, {.intelligence = 1, .wisdom = 1, .charisma = -2});
-    if (c.domain == domaincode::Vorostokov) ++c.constitution;
+    if (c.domain == domaincode::Vorostokov) addscores(c, {.constitution = 1});
     if (c.domain == domaincode::Tovag) --c.wisdom;
     if (c.domain == domaincode::Rashimi) c.strengthplus = 1;
 }

@@ -14,7 +14,9 @@ void setscores(Character& c, const Scores& scores) {
 }
 
 void addscores(Character& c, const Scores& changes) {
-    for (const Ability& ability : abilities) c.*ability.score += changes.*ability.member;
+    for (const Ability& ability : abilities) {
+        c.*ability.score = std::min(c.*ability.score + changes.*ability.member, highestscore);
+    }
 }
 
 void raisescores(Character& c, const Scores& floors) {

@@ -40,6 +40,7 @@ inline constexpr ByCode<abilitycode, Ability> abilities{
 
 Scores scoresof(const Character& c);
 void setscores(Character& c, const Scores& scores);
+// No score passes 25, where the tables of the rules end.
 void addscores(Character& c, const Scores& changes);
 // Raises each score that is below its floor.
 void raisescores(Character& c, const Scores& floors);

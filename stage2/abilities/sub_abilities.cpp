@@ -15,8 +15,6 @@ namespace {
 using enum racecode;
 using enum subabilitycode;
 
-constexpr int highestscore = 25;
-
 struct Half {
     subabilitycode code;
     std::string_view name;

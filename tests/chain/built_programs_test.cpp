@@ -48,8 +48,7 @@ TEST_F(BuiltPrograms, EveryNameGetsOneSheetInTheCurrentFolder) {
     EXPECT_EQ(found.size(), std::size(sheets) + 2 * 7 + 2) << "with both sets, the settings and the template";
     for (const auto& [name, file] : sheets) {
         const std::vector<std::string> lines = linesof(found[file]);
-        ASSERT_FALSE(lines.empty()) << file;
-        EXPECT_THAT(lines.front(), HasSubstr(fromutf8(name).substr(0, 40)));
+        EXPECT_THAT(lines, testing::Contains(StartsWith("NAME:         " + fromutf8(name).substr(0, 40))));
         EXPECT_EQ(std::ranges::count(lines, "                    HAPPY ADVENTURING!"), 1) << file;
     }
 }

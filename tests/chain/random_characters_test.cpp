@@ -66,6 +66,11 @@ TEST_P(RandomCharacters, AllGetTheirSheets) {
     for (int n = GetParam(); n < count; n += shards) play(first + n);
 }
 
+// A score of 26 for an undead with typed scores, and a dual-class character without hit points.
+TEST(HardSeeds, GetTheirSheets) {
+    for (const int seed : {5885, 6874, 10133, 13850, 17972, 7927, 11797}) play(seed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shard, RandomCharacters, testing::Range(0, shards));
 
 }  // namespace

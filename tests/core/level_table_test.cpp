@@ -131,6 +131,15 @@ TEST(LevelTable, ADualClassGainsHitPointsOnlyPastItsOldLevel) {
     EXPECT_EQ(longest.levelclass[longest.levelchoices], "27/28/29/30");
 }
 
+TEST(LevelTable, TheFrailestDualClassKeepsOneHitPointForEachLevel) {
+    const Character c = tabulated(makedualclass({{Magician, 2}, {Thief, 30}}), [](Character& c) {
+        c.isnonplayer = true;
+        c.fitness = 3;
+    });
+    EXPECT_THAT((std::array<int, 4>{c.hitpoints[1], c.hitpoints[2], c.hitpoints[3], c.hitpoints[6]}),
+                testing::ElementsAre(1, 2, 2, 4));
+}
+
 TEST(Strength, APercentileCountsOnlyAt18) {
     const std::array<int, 3> cases[] = {{17, 50, 220}, {18, 0, 255},  {18, 1, 280},   {18, 60, 314},
                                         {18, 90, 376}, {18, 99, 460}, {18, 100, 480}, {19, 50, 640}};

@@ -127,5 +127,12 @@ TEST(Scores, APenaltyBeyondTheDiceDoesNotRollForEver) {
     EXPECT_EQ(c.wisdom, 15);
 }
 
+TEST(ScoreChanges, NoScorePasses25) {
+    Character c;
+    setscores(c, allscores(24));
+    addscores(c, {.strength = 1, .dexterity = 2});
+    EXPECT_EQ((std::array<int, 3>{c.strength, c.dexterity, c.wisdom}), (std::array{25, 25, 24}));
+}
+
 }  // namespace
 }  // namespace stargen::test

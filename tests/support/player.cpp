@@ -77,7 +77,8 @@ std::string Player::number(const Picture& screen, std::string_view prompt) {
 
 std::string Player::nonsense() {
     if (dice_.onein(12)) return std::string(200, dice_.onein(2) ? '9' : 'w');
-    return dice_.pick({"x", "X", "?", "?", "??", "N", "Y", "", " ", "0", "-1", "-99", "99", "255", "999", "70000", "1x"});
+    return dice_.pick(
+        {"x", "X", "?", "?", "??", "N", "Y", "", " ", "0", "-1", "-99", "99", "255", "999", "70000", "1x"});
 }
 
 std::string Player::nextname() {

@@ -35,7 +35,8 @@ struct Channel {
 pid_t start(int stage, const std::filesystem::path& folder, std::initializer_list<Channel*> standardfiles) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    for (int file = 0; Channel* channel : standardfiles) posix_spawn_file_actions_adddup2(&actions, channel->ends[1], file++);
+    for (int file = 0; Channel * channel : standardfiles)
+        posix_spawn_file_actions_adddup2(&actions, channel->ends[1], file++);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
     std::string path = programpath(stage);
@@ -89,14 +90,16 @@ Outcome runbuilt(int stage, const std::filesystem::path& folder,
         const std::string shown = output.receive();
         if (shown.empty()) break;
         if (writes == 0) {
-            outcome.secondstofirstprompt = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            outcome.secondstofirstprompt =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         }
         outcome.peakkilobytes = std::max(outcome.peakkilobytes, peakkilobytes(process));
         // Stages 2 and 3 leave the key that ends their title in the input, where it answers the first question.
         const bool answered = writes == 1 && between(stage, 2, 3);
         if (!player || answered || shown.size() >= fullbuffer) continue;
 
-        const std::size_t lastscreen = shown.size() - std::min<std::size_t>(shown.size(), Console::width * Console::height);
+        const std::size_t lastscreen =
+            shown.size() - std::min<std::size_t>(shown.size(), Console::width * Console::height);
         Picture picture{linesof(shown.substr(lastscreen))};
         picture.prompt = picture.rows.back();
         const std::string answer = player(picture) + '\n';
