@@ -11,6 +11,10 @@ constexpr std::size_t buffersize = 1 << 16;
 
 bool isblank(std::string_view text) { return text.find_first_not_of(' ') == text.npos; }
 
+bool saysnothing(std::string_view text) {
+    return std::ranges::all_of(text, [](char cell) { return cell == ' ' || cell == cp437::doublebar; });
+}
+
 }  // namespace
 
 Console::Console(Terminal& terminal) : terminal_(terminal), plain_(!terminal.windowrows()) {}
@@ -116,12 +120,12 @@ void Console::show(bool cursorrowlast) {
     if (openrow_ != row_) closeline();
 }
 
-// A window too low for the picture does without its blank rows, from the bottom up.
+// A window too low for the picture does without the rows that hold at most a dividing bar, from the bottom up.
 void Console::draw(int windowrows) {
     std::vector<std::string> texts = picture();
     int rowsbelowcursor = static_cast<int>(texts.size()) - row();
     for (auto r = std::ssize(texts) - 1; r >= 0 && std::ssize(texts) > windowrows; --r) {
-        if (r == row_ || !isblank(texts[r])) continue;
+        if (r == row_ || !saysnothing(texts[r])) continue;
         texts.erase(texts.begin() + r);
         if (r > row_) --rowsbelowcursor;
     }

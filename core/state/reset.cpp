@@ -2,18 +2,6 @@
 
 namespace stargen {
 
-void resetcharacter(Character& c) {
-    Character fresh;
-    static_cast<CampaignOptions&>(fresh) = c;
-    static_cast<CampaignRaces&>(fresh) = c;
-    for (const racecode race : campaignraces) fresh.racename[race] = c.racename[race];
-    c = fresh;
-}
-
-void racenames(Character& c) {
-    for (const racecode race : builtinraces) c.racename[race] = builtinracenames[race];
-}
-
 void resetdeitypowers(Character& c) {
     c.focus = focuscode::NoFocus;
     if (!c.offworldclergy) reset<Concerns>(c);

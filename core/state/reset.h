@@ -4,12 +4,6 @@
 
 namespace stargen {
 
-// Makes way for a new character. Only the campaign's options and its own races are kept.
-void resetcharacter(Character& c);
-
-// Gives the built-in races their names back.
-void racenames(Character& c);
-
 // Clears the focus and, unless the priest is off-world clergy, every area of concern.
 void resetdeitypowers(Character& c);
 

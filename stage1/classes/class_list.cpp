@@ -66,15 +66,15 @@ ClassMenu classmenu(const Character& c, const ClassSet& offered) {
         [&](classcode charclass) { return c.classname[charclass].view(); });
 }
 
-int showclassmenu(const Character& c, const ClassMenu& menu, Screen& screen) {
-    const Columns columns = layout(c, menu.size());
+Columns showclassmenu(const Character& c, const ClassMenu& menu, Screen& screen) {
+    Columns columns = layout(c, menu.size());
     columns.show(screen, menu.size(), [&](int n) {
         return concat(goodfitstar(c, goodfit(c, menu[n])), padded(n), ". ", listedname(c, menu[n], columns, n),
                       advice(c, menu[n]));
     });
     if (std::ranges::any_of(menu, [&](classcode charclass) { return goodfit(c, charclass); }))
         showgoodfitlegend(c, screen);
-    return columns.rows;
+    return columns;
 }
 
 bool leadstognomemulticlass(const Character& c, classcode charclass) {

@@ -10,8 +10,8 @@ using ClassMenu = Menu<classcode>;
 
 ClassMenu classmenu(const Character& c, const ClassSet& offered);
 
-// Draws the list in one, two or three columns, and gives the last row of the first.
-int showclassmenu(const Character& c, const ClassMenu& menu, Screen& screen);
+// Draws the list in one, two or three columns, and tells where they stand.
+Columns showclassmenu(const Character& c, const ClassMenu& menu, Screen& screen);
 
 // Whether this class leads a gnome on to a choice of combinations with it.
 bool leadstognomemulticlass(const Character& c, classcode charclass);

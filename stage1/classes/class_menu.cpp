@@ -59,13 +59,21 @@ void nameracialclasses(Character& c) {
     if (c.race == Githyanki) c.classname[FighterIllusionist] = "Fighter-Invoker";
 }
 
+// Where race and sex together would run into the list, the sex goes on the second row.
+void showraceandsex(const Character& c, std::size_t room, Screen& screen) {
+    const std::string heading = concat(c.racename[c.race], ' ', sexnames[c.sex]);
+    if (heading.size() <= room) return screen.writeat(1, 1, heading);
+    screen.writeat(1, 1, c.racename[c.race].view().substr(0, room));
+    screen.writeat(1, 2, sexnames[c.sex]);
+}
+
 void showclassscreen(const Character& c, const ClassMenu& menu, Screen& screen) {
     screen.clear();
-    screen.write(c.racename[c.race], ' ', sexnames[c.sex]);
     showstats(c, screen);
     for (int row = 2; row <= 23; ++row) screen.writeat(20, row, cp437::doublebar);
-    const int lastrow = showclassmenu(c, menu, screen);
-    screen.writeat(30, std::max(22, lastrow + 1),
+    const Columns list = showclassmenu(c, menu, screen);
+    showraceandsex(c, list.left.front() - 1, screen);
+    screen.writeat(30, std::max(22, list.rows + 1),
                    menu.empty() ? "No classes avaiable.  Press \"Enter\"..." : enterchoice);
 }
 

@@ -14,6 +14,8 @@ namespace {
 using namespace classes;
 
 constexpr int lastchange = maxlevel - 1;
+// The questions have the columns up to this one, on the left of the list.
+constexpr int margin = 28;
 
 struct Closing {
     Condition when;
@@ -97,6 +99,16 @@ bool qualifies(const Character& c, classcode next) {
 // Each class must be taken past the level at which the one before it was left.
 int earliestchange(const Character& c, int phase) { return phase == 2 ? 1 : c.*plan[phase - 2].levels + 1; }
 
+// After a long name the range goes on the next row, so that the answer's two digits stay clear of the list.
+void showlevelquestion(std::string_view classname, int earliest, Screen& screen) {
+    screen.writeat(1, 3, "How far do you plan to");
+    screen.writeat(2, 4, "advance as a professional");
+    screen.writeat(3, 5, classname, "? ");
+    const std::string range = concat('(', earliest, "-29) ");
+    if (screen.column() + std::ssize(range) >= margin) screen.moveto(3, 6);
+    screen.write(range);
+}
+
 // The level at which the class before this phase is left. There is none when the plan ends here.
 std::optional<int> planchange(const Character& c, int phase, const ClassMenu& menu, Dialogue& ask) {
     const classcode current = phase == 2 ? c.charclass : c.*plan[phase - 1].charclass;
@@ -110,9 +122,7 @@ std::optional<int> planchange(const Character& c, int phase, const ClassMenu& me
         if (reply == Reply::Back || reply == Reply::No) return std::nullopt;
         if (reply == Reply::Other) continue;
 
-        ask.writeat(1, 3, "How far do you plan to");
-        ask.writeat(2, 4, "advance as a professional");
-        ask.writeat(3, 5, c.classname[current], "? (", earliest, "-29) ");
+        showlevelquestion(c.classname[current].view(), earliest, ask);
         ask.getnumber(earliest, lastchange);
         if (ask.gotnumber && between(ask.numbergot, earliest, lastchange)) return ask.numbergot;
     }
@@ -122,7 +132,7 @@ bool asknewtables(Dialogue& ask) {
     ask.moveto(1, 11);
     ask.lines(
         {"Does your campaign require", " dual-class types to use", " the combat and saving-", " throw tables of the"});
-    return ask.confirm([&] { promptat(ask, 1, 15, 28, " new class? (Y/N) "); });
+    return ask.confirm([&] { promptat(ask, 1, 15, margin, " new class? (Y/N) "); });
 }
 
 // A "?" for the level draws the class as well.
@@ -132,7 +142,7 @@ std::optional<int> asknextclass(const ClassMenu& menu, Dialogue& ask) {
                             .accepts = [&](int answer) { return answer <= menu.size(); },
                             .drawagain = DrawAgain::Always};
     if (ask.workline == "?") return drawanswer(ask, question);
-    return ask.choose(question, [&] { promptat(ask, 1, 20, 28, enterchoice); });
+    return ask.choose(question, [&] { promptat(ask, 1, 20, margin, enterchoice); });
 }
 
 void addphase(Character& c, int phase, int change, classcode next) {

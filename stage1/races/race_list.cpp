@@ -131,12 +131,13 @@ bool goodfit(const Character& c, racecode race) {
            (bonus.intelligence > 0 && preferwizard(c)) || (bonus.wisdom > 0 && preferpriest(c));
 }
 
-std::string namewithnotes(const Character& c, racecode race) {
+// A name that is too long for its room is cut, so that the arrow is never lost.
+std::string namewithnotes(const Character& c, racecode race, std::size_t room) {
     std::string text = concat(c.racename[race]);
     if (race == Bariaur && checkbariaur(c) == CodeSet{sexcode::Male}) text += " (male)";
     if (race == Bariaur && checkbariaur(c) == CodeSet{sexcode::Female}) text += " (female)";
-    if (loseshighability(c, race)) text += concat(' ', cp437::downarrow);
-    return text;
+    if (!loseshighability(c, race)) return text.substr(0, room);
+    return (text + ' ').substr(0, room - 1) + cp437::downarrow;
 }
 
 }  // namespace
@@ -164,19 +165,21 @@ CodeSet<sexcode> checkbariaur(const Character& c) {
 }
 
 void listraces(const Character& c, const RaceMenu& races, RaceListing listing, Screen& screen) {
-    for (int row = 1; row <= 23; ++row) screen.writeat(33, row, cp437::doublebar);
+    constexpr int rows = 23, left = 38, right = 60;
+    for (int row = 1; row <= rows; ++row) screen.writeat(33, row, cp437::doublebar);
 
-    const Columns columns = Columns::balanced({38, 60}, races.size());
-    for (int n = 0; const racecode race : races) {
-        columns.place(screen, ++n);
+    const Columns columns = Columns::balanced({left, right}, races.size());
+    columns.show(screen, races.size(), [&](int n) {
         const std::string start =
-            listing == RaceListing::Numbered ? concat(goodfitstar(c, goodfit(c, race)), padded(n), ". ") : " ";
-        // The long name of a campaign race must not run on into the scores.
-        screen.write(concat(start, namewithnotes(c, race)).substr(0, Console::width - screen.column() + 1));
-    }
-    if (std::ranges::any_of(races, [&](racecode race) { return loseshighability(c, race); })) {
-        screen.writeat(45, 25, cp437::downarrow, " = will lose high ability");
-    }
+            listing == RaceListing::Numbered ? concat(goodfitstar(c, goodfit(c, races[n])), padded(n), ". ") : " ";
+        const int width = n <= columns.rows ? right - left : Console::width - right + 1;
+        return start + namewithnotes(c, races[n], width - start.size());
+    });
+
+    if (std::ranges::none_of(races, [&](racecode race) { return loseshighability(c, race); })) return;
+    // Beside a list that fills every row the legend stands on the left, so that all fits a window of 24 rows.
+    const bool full = columns.rows == rows;
+    screen.writeat(full ? 1 : 45, full ? rows : 25, cp437::downarrow, " = will lose high ability");
 }
 
 }  // namespace stargen::stage1

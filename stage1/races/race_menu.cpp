@@ -46,9 +46,10 @@ void showracemenu(const Character& c, const RaceMenu& races, Screen& screen) {
     listraces(c, races, RaceListing::Numbered, screen);
     showgoodfitlegend(c, screen);
 
-    // Below the longest lists the legends have the prompt's place, and it moves to their left.
-    const int row = (races.size() + 1) / 2 + 2;
-    screen.writeat(row < 24 ? 43 : 1, row, enterchoice);
+    // Below the longest lists the legend has the prompt's place, and the prompt moves to its left.
+    constexpr int legendrow = 24;
+    const int row = std::min((races.size() + 1) / 2 + 2, legendrow);
+    screen.writeat(row < legendrow ? 43 : 1, row, enterchoice);
 }
 
 void setkindred(Character& c) {

@@ -61,13 +61,15 @@ void buypowers(Character& c, Dialogue& ask) {
     }
 }
 
+// A long summary goes on in a second column, so that the question stays within 24 rows.
 bool powersokay(const Character& c, Dialogue& ask) {
+    const std::vector<std::string> lines = powersummary(c);
+    const auto count = static_cast<int>(lines.size());
+    const Columns columns{{1, 43}, 22};
     return ask.confirmtyped([&] {
         ask.clear();
-        // A list of more than 25 rows lengthens the screen instead of losing its top.
-        int row = 0;
-        for (const std::string& line : powersummary(c)) ask.writeat(1, ++row, line);
-        ask.writeat(1, row + 2, "Is this okay? (Y/N) ");
+        columns.show(ask, count, [&](int n) { return lines[n - 1]; });
+        ask.writeat(1, std::min(count, columns.rows) + 2, "Is this okay? (Y/N) ");
     });
 }
 

@@ -171,21 +171,11 @@ TEST(Store, RandomAnswersTravelWithTheirCharacterAlone) {
     EXPECT_THAT(rig.transcript(), HasSubstr("\nLoading..." + std::string(49, '.') + "\n"));
 }
 
-TEST(Reset, KeepsTheCampaignAndNothingOfTheCharacter) {
-    Character campaign;
-    campaign.milieu = milieucode::Planescape;
-    campaign.racename[racecode::Campaign1] = "Lupin";
-    campaign.customracemods[racecode::Campaign1][abilitycode::Dexterity] = -1;
-    Character c = campaign;
-    c.racename[racecode::AnimalFolk] = "Fox Folk";
-    c.undeadattacksas = classgroup::Warrior;
-    c.homeplane = planecode::Limbo;
-    c.isevil = c.ishalfvistani = c.iswizard = true;
-
+TEST(Reset, ClearingTheClassFlagsKeepsTheOrigin) {
+    Character c;
+    c.ishalfvistani = c.iswizard = true;
     clearclassflags(c);
     EXPECT_TRUE(c.ishalfvistani && !c.iswizard);
-    resetcharacter(c);
-    EXPECT_EQ(c, campaign);
 }
 
 }  // namespace

@@ -51,6 +51,19 @@ TEST(Console, AWindowOf24RowsGivesUpABlankRowForThePrompt) {
               "\x1B[H\x1B[2Ktop\r\n" + repeated("\x1B[2K\r\n", 22) + "\x1B[2KChoice: \x1B[J\x1B[9G");
 }
 
+TEST(Console, AWindowWithoutABlankRowToSpareGivesUpABareDividingBar) {
+    ScriptedTerminal terminal;
+    terminal.rows = 3;
+    Console console(terminal);
+    for (const std::string_view row : {"\xBA top", "\xBA", "\xBA Choice: ", "legend"}) {
+        console.write(row);
+        console.endline();
+    }
+    console.moveto(11, 3);
+    console.flush();
+    EXPECT_EQ(terminal.transcript, "\x1B[H\x1B[2K║ top\r\n\x1B[2K║ Choice: \r\n\x1B[2Klegend\x1B[J\x1B[1A\x1B[11G");
+}
+
 TEST(Console, KeepsEightyCharactersOfALine) {
     Rig rig{std::string(200, 'a')};
     EXPECT_EQ(rig.ask.readline(), std::string(80, 'a'));

@@ -217,6 +217,19 @@ TEST(DualClass, AQuestionMarkForALaterLevelDrawsTheClassToo) {
     expectfile("stage1/expected/dual_class.txt", screensat(rig, {4}));
 }
 
+TEST(DualClass, LongNamesStayClearOfTheList) {
+    Character c = gifted(Human);
+    c.ravenloftnatives = true;
+    c.racename[Human] = "Half-Vistani (Vatraska)";
+    c.sex = sexcode::Female;
+    Rig rig;
+    planned(rig, {"@Anchorite", "y", "29", "y", "@Thief"}, c);
+    EXPECT_THAT(rig.screens[0].row(1), testing::StartsWith("Half-Vistani (Vatraska)     * 1. Abjurer"));
+    EXPECT_THAT(rig.screens[0].row(2), testing::StartsWith("Female "));
+    EXPECT_THAT(rig.screens[3].row(5), testing::StartsWith("  Anchorite of Ezra?          5. "));
+    EXPECT_THAT(rig.screens[3].row(6), testing::StartsWith("  (1-29) 29 "));
+}
+
 TEST(DualClass, TheStrictRuleAndEarlierClassesNarrowTheOffer) {
     Rig rig;
     planned(rig, {"@Fighter"}, rolled({14, 18, 18, 18, 18, 18}));

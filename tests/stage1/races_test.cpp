@@ -109,6 +109,14 @@ TEST(Races, TheLongestListLeavesRoomForThePrompt) {
     expectfile("stage1/expected/races.txt", screensat(rig, {0}));
 }
 
+TEST(Races, TheArrowOfALongEntryStaysClearOfTheSecondColumn) {
+    Character c = unraced({9, 14, 14, 18, 14, 14}, planar);
+    Rig rig{"x"};
+    chooserace(c, rig.ask);
+    EXPECT_EQ(rig.screens[0].at(38, 4), concat("  4. Bariaur (female)", cp437::downarrow, " 19. Hobgoblin"));
+    EXPECT_EQ(rig.screens[0].at(45, 25), concat(cp437::downarrow, " = will lose high ability"));
+}
+
 TEST(Races, SomeRacesSettleTheSex) {
     struct Case {
         Scores before;

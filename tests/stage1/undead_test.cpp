@@ -69,6 +69,20 @@ TEST(Undead, TheFirstPowerIsASignatureOfTheKind) {
     expectfile("stage1/expected/undead_powers.txt", screensat(rig, {0, 18, 19, 21}));
 }
 
+TEST(Undead, ALongSummaryOfPowersTakesASecondColumn) {
+    Lines bought;
+    for (const int row :
+         {1, 2, 3, 4, 6, 7, 9, 11, 12, 15, 16, 23, 24, 25, 28, 31, 35, 37, 42, 43, 44, 45, 49, 50, 57}) {
+        bought.push_back(concat(row));
+    }
+    Rig rig;
+    after(undeadpowers, undead({&Character::iscorporeal}, 200), rig, bought + Lines{"y"});
+    const Picture& summary = rig.screens.back();
+    EXPECT_THAT(summary.row(1), testing::StartsWith("Aging Touch (1d4 x 5 years) "));
+    EXPECT_EQ(summary.at(43, 2), "Strength Bonus +1");
+    EXPECT_EQ(summary.row(24), "Is this okay? (Y/N) ");
+}
+
 TEST(Undead, AKindThatCanBuyNoSignaturePowerMayLeave) {
     for (const Character& start : {undead({&Character::islich, &Character::iscorporeal}, 14),
                                    undead({&Character::iswraith, &Character::isincorporeal}, 10)}) {
