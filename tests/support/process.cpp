@@ -13,7 +13,7 @@
 namespace stargen::test {
 namespace {
 
-// The console writes when it is about to wait, and otherwise only when it has this much.
+// The console writes when it is about to wait, and otherwise only between two screens, once it has this much.
 constexpr std::size_t fullbuffer = 1 << 16;
 
 // A channel that keeps each write apart from the next.
@@ -86,17 +86,17 @@ Outcome runbuilt(int stage, const std::filesystem::path& folder,
     if (!player) shutdown(input.ends[0], SHUT_WR);
 
     Outcome outcome{};
-    for (int writes = 0;; ++writes) {
+    for (int waits = 0;;) {
         const std::string shown = output.receive();
         if (shown.empty()) break;
-        if (writes == 0) {
+        if (waits == 0) {
             outcome.secondstofirstprompt =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         }
         outcome.peakkilobytes = std::max(outcome.peakkilobytes, peakkilobytes(process));
+        if (!player || (shown.size() >= fullbuffer && shown.ends_with("\n\n"))) continue;
         // Stages 2 and 3 leave the key that ends their title in the input, where it answers the first question.
-        const bool answered = writes == 1 && between(stage, 2, 3);
-        if (!player || answered || shown.size() >= fullbuffer) continue;
+        if (++waits == 2 && between(stage, 2, 3)) continue;
 
         const std::size_t lastscreen =
             shown.size() - std::min<std::size_t>(shown.size(), Console::width * Console::height);
