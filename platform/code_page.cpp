@@ -1,5 +1,6 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace stargen {
@@ -42,9 +43,9 @@ char32_t takecharacter(std::string_view& utf8) {
 }  // namespace
 
 std::string toutf8(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (const char code : text) {
+    const auto* const symbol = std::ranges::find_if(text, [](unsigned char code) { return code < 32 || code >= 127; });
+    std::string utf8(text.begin(), symbol);
+    for (const char code : text.substr(utf8.size())) {
         const char16_t shown = glyph(static_cast<unsigned char>(code));
         if (shown < 0x80) {
             utf8 += static_cast<char>(shown);

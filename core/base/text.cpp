@@ -1,12 +1,17 @@
 #include "core/base/text.h"
 
+#include <charconv>
+
 namespace stargen {
 
 void Piece::appendto(std::string& text) const {
     switch (kind_) {
         case Kind::Text: text += text_; break;
         case Kind::Character: text += character_; break;
-        case Kind::Number: text += std::to_string(number_); break;
+        case Kind::Number: {
+            char digits[24];
+            text.append(digits, std::to_chars(digits, std::end(digits), number_).ptr - digits);
+        }
     }
 }
 

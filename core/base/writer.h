@@ -38,6 +38,8 @@ private:
 
     virtual void puttext(std::string_view text) = 0;
     virtual void endline() = 0;
+
+    std::string scratch_;  // kept for its capacity
 };
 
 // Collects lines as they stand in a text file.

@@ -20,24 +20,42 @@ std::optional<InputFile> InputFile::ifpresent(Disk& disk, std::string_view name)
     return InputFile(std::move(stream), name);
 }
 
-bool InputFile::atend() { return stream_->peek() == std::istream::traits_type::eof(); }
+bool InputFile::atend() {
+    constexpr std::streamsize blocksize = 1 << 14;
+    if (taken_ < block_.size()) return false;
+    block_.resize(blocksize);
+    block_.resize(stream_->read(block_.data(), blocksize).gcount());
+    taken_ = 0;
+    return block_.empty();
+}
 
 unsigned char InputFile::readbyte() {
-    char byte = 0;
-    if (!stream_->get(byte)) endedearly();
-    return static_cast<unsigned char>(byte);
+    if (atend()) endedearly();
+    return static_cast<unsigned char>(block_[taken_++]);
+}
+
+bool InputFile::takeline(std::string& line) {
+    if (atend()) endedearly();
+    bool ended = false;
+    while (!ended && !atend()) {
+        const std::size_t end = std::min(block_.find('\n', taken_), block_.size());
+        line.append(block_, taken_, end - taken_);
+        ended = end < block_.size();
+        taken_ = end + 1;
+    }
+    if (line.ends_with('\r')) line.pop_back();
+    return ended;
 }
 
 std::string InputFile::readline() {
     std::string line;
-    if (!std::getline(*stream_, line)) endedearly();
-    if (line.ends_with('\r')) line.pop_back();
+    takeline(line);
     return line;
 }
 
 std::string InputFile::readwholeline() {
-    std::string line = readline();
-    if (stream_->eof()) endedearly();
+    std::string line;
+    if (!takeline(line)) endedearly();
     return line;
 }
 

@@ -32,10 +32,14 @@ public:
 
 private:
     InputFile(std::unique_ptr<std::istream> stream, std::string_view name);
+    // Reads on to the end of the line and past it; false when the file ends first.
+    bool takeline(std::string& line);
     [[noreturn]] void endedearly() const;
 
     std::unique_ptr<std::istream> stream_;
     std::string name_;
+    std::string block_;
+    std::size_t taken_ = 0;  // of the block
 };
 
 [[noreturn]] void writefailed(std::string_view name);
