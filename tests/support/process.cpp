@@ -93,7 +93,8 @@ Outcome runbuilt(int stage, const std::filesystem::path& folder,
             outcome.secondstofirstprompt =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         }
-        if (waits < 100 || waits % 100 == 0) outcome.peakkilobytes = std::max(outcome.peakkilobytes, peakkilobytes(process));
+        if (waits < 100 || waits % 100 == 0)
+            outcome.peakkilobytes = std::max(outcome.peakkilobytes, peakkilobytes(process));
         if (!player || (shown.size() >= fullbuffer && shown.ends_with("\n\n"))) continue;
         // Stages 2 and 3 leave the key that ends their title in the input, where it answers the first question.
         if (++waits == 2 && between(stage, 2, 3)) continue;
