@@ -55,7 +55,7 @@ constexpr Phase phases[] = {
 bool runphases(Character& c, Dialogue& ask) {
     std::map<const Phase*, Character> before;
     for (const Phase* phase = std::begin(phases); phase != std::end(phases);) {
-        before[phase] = c;
+        before.insert_or_assign(phase, c);
         ask.goback = false;
         if (phase->newsection) ask.autophase = false;
         if (phase->when(c)) phase->run(c, ask);
