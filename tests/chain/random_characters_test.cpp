@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <set>
 
 #include "core/handoff/sheet_template.h"
 #include "core/rules/levels.h"
@@ -38,11 +37,13 @@ void checksheet(const std::string& sheet, const Character& c) {
 }
 
 // The seed decides the campaign, the player's style and every draw.
-std::optional<Character> play(int seed) {
+std::optional<Character> play(int seed, const std::vector<std::string>& favourites = {}) {
     SCOPED_TRACE(concat("seed ", seed));
     Rig rig(seed);
     drawcampaign(rig.disk, rig.dice);
-    rig.player = Player(static_cast<Style>(seed % 3), ~seed);
+    Player player(static_cast<Style>(seed % 3), ~seed);
+    player.favourites = favourites;
+    rig.player = player;
     try {
         for (const Program program : programs) rig.run(program);
     } catch (const std::exception& failure) {
@@ -66,9 +67,25 @@ TEST_P(RandomCharacters, AllGetTheirSheets) {
     for (int n = GetParam(); n < count; n += shards) play(first + n);
 }
 
-// A score of 26 for an undead with typed scores, and a dual-class character without hit points.
-TEST(HardSeeds, GetTheirSheets) {
-    for (const int seed : {5885, 6874, 10133, 13850, 17972, 7927, 11797}) play(seed);
+// A run of any length seldom meets these, so a player goes looking for them.
+TEST(RareCharacters, GetTheirSheets) {
+    const std::pair<std::vector<std::string>, Condition> quests[] = {
+        {{"Human", "Chronomancer", "Standard Chronomancer"}, WHEN(c.chronokind == chronocode::StandardChronomancer)},
+        {{"Human", "Temporal Champion", "Chronomancer"}, WHEN(c.chronokind == chronocode::TemporalChampion)},
+        {{"Human", "Temporal Raider", "Chronomancer"}, WHEN(c.chronokind == chronocode::TemporalRaider)},
+        {{"Human", "Chronomancer Priest", "Chronomancer"}, WHEN(c.chronokind == chronocode::ChronomancerPriest)},
+        {{"Human", "Monk"}, WHEN(c.ismonk)},
+        {{"Human", "Paladin"}, WHEN(hasphase(c, {classcode::Paladin}))},
+    };
+    const int wanted = setting("STARGEN_RARE", 1);
+    for (const auto& [favourites, isquarry] : quests) {
+        int found = 0;
+        for (int seed = 1; found < wanted && seed < 1500 * wanted; seed += 3) {
+            const auto c = play(seed, favourites);
+            if (c && isquarry(*c)) ++found;
+        }
+        EXPECT_EQ(found, wanted) << favourites[1];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, RandomCharacters, testing::Range(0, shards));

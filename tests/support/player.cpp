@@ -32,6 +32,13 @@ void collectnumbers(std::string_view text, std::string_view followers, std::vect
     }
 }
 
+std::optional<int> numberof(std::string_view entry, std::string_view menu) {
+    const std::size_t place = menu.find(concat(". ", entry));
+    std::vector<int> before;
+    if (place != menu.npos) collectnumbers(menu.substr(0, place + 1), ".", before);
+    return before.empty() ? std::nullopt : std::optional(before.back());
+}
+
 }  // namespace
 
 Player::Player(Style style, std::uint64_t seed, int characters) : style_(style), dice_(seed), characters_(characters) {}
@@ -63,6 +70,19 @@ std::string Player::operator()(const Picture& screen) {
 // A number prompt that comes back after "???" is one that only the keyboard answers.
 std::string Player::number(const Picture& screen, std::string_view prompt) {
     if (style_ == Style::AtRandom && lastanswer_ != "???") return "???";
+
+    for (const std::string& favourite : favourites) {
+        if (const auto entry = numberof(favourite, screen.text()); entry && dice_.random(8) > 0) return concat(*entry);
+    }
+    // The rarer classes need scores that the dice seldom give.
+    if (contains(screen.row(1), "generate your dice rolls") && dice_.onein(2)) {
+        typingscores_ = 6;
+        return dice_.onein(2) ? "11" : "13";
+    }
+    if (typingscores_ > 0) {
+        --typingscores_;
+        return concat(dice_.between(14, 18));
+    }
 
     std::vector<int> bounds, entries;
     collectnumbers(prompt, "-)\",", bounds);

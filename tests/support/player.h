@@ -22,6 +22,8 @@ public:
 
     // The names to give, in order; when they run out the characters are numbered.
     std::vector<std::string> names;
+    // Menu entries that are nearly always taken when they are on offer.
+    std::vector<std::string> favourites;
 
 private:
     std::string number(const Picture& screen, std::string_view prompt);
@@ -33,6 +35,7 @@ private:
     int characters_;
     int created_ = 0, named_ = 0, filesnamed_ = 0;
     int answers_ = 0;  // since a character was last saved or loaded
+    int typingscores_ = 0;
     std::string lastanswer_;
 };
 
