@@ -136,8 +136,9 @@ void duallevels(Character& c) {
         for (int level = 1; level <= phase.levels; ++level) {
             currentclass(c, c.levelchoices);
             if (c.advancingclass == classcode::NoClass) {
-                for (const levelgroup any : {Warrior, Priest, Rogue, Psionicist, Wizard})
+                for (const levelgroup any : {Warrior, Priest, Rogue, Psionicist, Wizard}) {
                     thac0 = retrained(c, any, thac0);
+                }
             }
             c.*groupfields[group].level = level;
             thac0 = advanced(c, group, thac0);

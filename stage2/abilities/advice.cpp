@@ -43,8 +43,9 @@ std::string advice(const Character& c, subabilitycode first, int firstmost, int 
             if (firstmost >= 14 && (c.iswarrior || c.ispriest)) return maximum("Aim, for missile-weapon bonuses");
             return maximum("Balance, for getting around safely");
         case Health:
-            if (between(secondmost, 1, 8) || between(secondmost, 15, 25))
+            if (between(secondmost, 1, 8) || between(secondmost, 15, 25)) {
                 return maximum("Fitness, to withstand damage");
+            }
             if (c.ispsionicist) return maximum("Fitness, for psionics.");
             break;
         case Reason:

@@ -132,8 +132,11 @@ Halves splitability(const Character& c, Dialogue& ask, const Ability& ability) {
         showheader(c, ask);
         for (int option = 1; option <= options; ++option) {
             if (!offered(option)) continue;
-            aspercentiles ? showmusclestamina(ask, option, halvesof(option))
-                          : showhalves(ask, ability, option, halvesof(option));
+            if (aspercentiles) {
+                showmusclestamina(ask, option, halvesof(option));
+            } else {
+                showhalves(ask, ability, option, halvesof(option));
+            }
         }
         ask.line();
         subrequirements(c, ability.first.code, ask);

@@ -41,9 +41,10 @@ void showslotscreen(const Character& c, Screen& screen, const Slots<C>& slots, i
 template <Code C>
 void fillslots(const Character& c, Dialogue& ask, const Slots<C>& slots, int most) {
     const auto untaken = [&](int answer) { return !slots.picked[codeof<C>(answer)]; };
+    const Question question{
+        .low = 1, .high = psionicslots, .accepts = untaken, .drawagain = DrawAgain::AfterQuestionMark};
     for (int slot = 1; slot <= most && (slot == 1 || slots.levels[slot] <= c.psiassignlevels); ++slot) {
-        const auto answer = ask.choose({.low = 1, .high = psionicslots, .accepts = untaken},
-                                       [&] { showslotscreen(c, ask, slots, slots.levels[slot]); });
+        const auto answer = ask.choose(question, [&] { showslotscreen(c, ask, slots, slots.levels[slot]); });
         if (!answer) return;
         slots.taken[slot] = codeof<C>(*answer);
         slots.picked[slots.taken[slot]] = true;

@@ -1,6 +1,7 @@
 #include "stage4/magic/spell_tables.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/rules/level_limits.h"
 #include "core/rules/levels.h"
@@ -114,8 +115,9 @@ void spelltable(const Character& c, Writer& sheet, castercode caster) {
     if (caster != castercode::Ranger) sheet.line();
 }
 
-void spelltables(const Character& c, Writer& sheet, const auto& rules) {
-    for (const TableRule& rule : rules) {
+void spelltables(const Character& c, Writer& sheet) {
+    using Rules = std::span<const TableRule>;
+    for (const TableRule& rule : isdualclassed(c) ? Rules{dualclasstables} : Rules{classtables}) {
         if (!rule.when(c)) continue;
         spelltable(c, sheet, rule.caster);
         sheet.line();
@@ -126,7 +128,7 @@ void spelltables(const Character& c, Writer& sheet, const auto& rules) {
 
 void spellsandturning(const Character& c, Writer& sheet) {
     if (c.shortsheet) return;
-    isdualclassed(c) ? spelltables(c, sheet, dualclasstables) : spelltables(c, sheet, classtables);
+    spelltables(c, sheet);
     sheet.line();
     undeadtables(c, sheet);
     spirittable(c, sheet);

@@ -161,6 +161,17 @@ TEST(PsionicsPhase, AWildTalentGetsThreeModesAndANonAdventurerOne) {
     }
 }
 
+TEST(PsionicsPhase, ARandomAnswerThatHitsATakenModeIsDrawnAgain) {
+    Character c = psionicist(3);
+    c.psionicistrules = false;
+    c.contactattackmodes = true;
+    c.psiassignlevels = 3;
+    Rig rig{"1", "?"};
+    rig.dice.loaded = {0, 0, 2};
+    psionicmodes(c, rig.ask);
+    EXPECT_EQ(c.attackmodes[2], attackmodecode::MindThrust);
+}
+
 TEST(WildTalentDraw, IsAlwaysAStandardPower) {
     Rig rig(1);
     rig.ask.autoall = true;

@@ -107,6 +107,7 @@ TEST(SpellTables, EndAtLevel30WhateverTheMaximum) {
     c.intelligence = 18;
     EXPECT_THAT(written(c, spellsandturning), HasSubstr("Level 30:"));
     EXPECT_THAT(written(c, spellsandturning), Not(HasSubstr("Level 31:")));
+    EXPECT_THAT(written(c, mthacotable), testing::EndsWith("  7   6   6  \n\n")) << "a wild talent's levels 28 to 30";
 }
 
 TEST(PsionicsSection, ListsAPsionicistsWholeTraining) {
