@@ -47,7 +47,7 @@ void familiarwildtalent(Character& c, Dialogue& ask) {
 
 void askfamiliar(Character& c, Dialogue& ask) {
     if (!c.conjurationschool && !c.priestfamiliar) return;
-    if (c.charclass != classcode::DualClass) computelevels(c, c.level);
+    computelevels(c, c.level);
     if (!cancallfamiliar(c)) return;
     c.hasfamiliar = ask.confirmtyped([&] {
         ask.clear();

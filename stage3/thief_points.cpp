@@ -156,15 +156,16 @@ std::optional<int> bonuspoints(const Character& c) {
     return points + (c.race == racecode::MongrelFolk ? 5 : 0);
 }
 
-void showskills(Character& c, const Menu<Skill>& menu, Screen& screen) {
+void showskills(const Character& c, const Menu<Skill>& menu, Screen& screen) {
     screen.clear();
     for (int number = 1; const Skill& skill : menu) {
         screen.write(padded(number++), ". ");
         showthiefskill(screen, skill.label.empty() ? c.findtrapslabel.view() : skill.label, c.*skill.percent);
-        if (skill.percent == &ThiefSkills::movesilently || skill.percent == &ThiefSkills::hideinshadows) {
-            c.wildernessnote = true;
-        }
     }
+}
+
+bool isstealth(const Skill& skill) {
+    return skill.percent == &ThiefSkills::movesilently || skill.percent == &ThiefSkills::hideinshadows;
 }
 
 // One pair of questions, and the quip that follows it.
@@ -194,6 +195,9 @@ void raiseskill(Character& c, const Menu<Skill>& menu, Dialogue& ask) {
 // Whether the user keeps the result.
 bool distributethiefpoints(Character& c, Dialogue& ask) {
     const Menu<Skill> menu = raisableskills(c);
+    // Stealth that is settled here takes the place of a ranger's on the sheet.
+    c.wildernessnote |= std::ranges::any_of(menu, isstealth);
+
     int room = 0;
     for (const Skill& skill : menu) room += highestpercent - c.*skill.percent;
     if (c.thiefbonuspoints >= room) {

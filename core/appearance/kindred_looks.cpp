@@ -41,6 +41,19 @@ std::string_view elementmark(Description& d, elementcode element, std::string_vi
     return d.c.elementkind == element && d.dice.onein(3) ? mark : "";
 }
 
+// So does the texture of its skin. Scales are named after the skin, any other texture before its colour.
+void genasiskin(Description& d) {
+    using enum elementcode;
+    const elementcode texture = d.dice.onein(3) ? d.c.elementkind : NoElement;
+    const bool scaly = texture == Water && d.dice.onein(2);
+    if (texture == Air) d.add("unusually cool, ");
+    if (texture == Earth) d.addany({"leathery, ", "gritty, "});
+    if (texture == Fire) d.add("unusually warm, ");
+    if (texture == Water && !scaly) d.add("cold and clammy, ");
+    d.addany({"light", "light-brown", "dark-brown", metalliccolor},
+             concat(" skin", scaly ? " covered with fine scales, " : ", "));
+}
+
 }  // namespace
 
 void aquaticelflooks(Description& d) {
@@ -161,7 +174,7 @@ void genasilooks(Description& d) {
     d.add(elementmark(d, Earth, "deep and slow speech, "));
     d.add(elementmark(d, Fire, "a crackly voice, "));
     d.add(elementmark(d, Water, "a muddled voice, "));
-    d.addany({"light", "light-brown", "dark-brown", metalliccolor}, " skin, ");
+    genasiskin(d);
     d.addany({"blue", "light-brown", "dark-brown", metalliccolor}, " eyes, ");
     drawbeard(d);
     const std::string color = d.palette.any({blondword, "brown", "black", metalliccolor, metalliccolor, metalliccolor});

@@ -17,7 +17,7 @@ struct ThiefTraining {
     bool splittraps{};  // true: finding and removing traps are one ability
     Text<30> findtrapslabel = "FT";
     Integer thiefbonuspoints;
-    bool wildernessnote{};  // Move Silently or Hide in Shadows has been shown
+    bool wildernessnote{};  // Move Silently or Hide in Shadows was among the skills to raise
 
     bool operator==(const ThiefTraining&) const = default;
 };

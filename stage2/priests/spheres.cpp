@@ -109,14 +109,14 @@ private:
         }
     }
 
-    // What does not fit on the row is left to the asterisks.
+    // A sphere whose name does not fit on the row is left to the asterisks.
     void showadvice(Screen& screen) const {
         std::string list;
         for (const ListedSphere& sphere : spherelist) list += adviceon(sphere).value_or("");
         if (list.empty()) return;
         const bool affluent = forpriest_ && points_ > 15;
-        screen.writeat(
-            1, 22, Text<Console::width>(concat("* Consider choosing", affluent ? " major access to" : "", ": ", list)));
+        const std::string advice = concat("* Consider choosing", affluent ? " major access to" : "", ": ", list);
+        screen.writeat(1, 22, Text<Console::width>(advice.substr(0, advice.rfind("; ", Console::width) + 2)));
     }
 
     void show(Screen& screen) const {

@@ -23,7 +23,7 @@ void kindofminister(const Character& c, Writer& sheet) {
 
 void namedsect(const Character& c, Writer& sheet) {
     // The priests of Krynn and the undead are never asked for the name of theirs.
-    const bool named = !c.focusname.empty() && c.focusname != "@";
+    const bool named = !c.focusname.empty() && c.focusname != Priesthood{}.focusname;
     sheet.line(c.charactername, named ? concat(" is a minister of a sect, ", c.focusname) : " is a minister of a sect",
                '.');
     sheet.line("  Work out the details with your referee.");

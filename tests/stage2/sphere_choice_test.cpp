@@ -37,6 +37,15 @@ TEST(SphereChoice, APriestBuysUntilFewerThanThreePointsRemain) {
     EXPECT_EQ(c.charpoints, 2);
 }
 
+TEST(SphereChoice, AdviceThatIsTooLongEndsWithAWholeName) {
+    Character c = priest(60);
+    c.concernfreedom = true;
+    Rig rig{"57"};
+    choosespheres(c, rig.ask, SphereMode::Priest);
+    EXPECT_EQ(rig.screens[0].row(22),
+              "* Consider choosing major access to: All; Charm; Combat; Divination; Guardian; ");
+}
+
 TEST(SphereChoice, NothingIsSoldOnCredit) {
     Character c = priest(4);
     Rig rig{"2", "3", "1"};

@@ -91,6 +91,26 @@ TEST(Appearance, EveryRaceAndSubRaceGetsAWholeSentence) {
     }
 }
 
+TEST(Appearance, AGenasiMayHaveTheSkinOfItsElement) {
+    using enum elementcode;
+    const std::tuple<elementcode, std::deque<int>, std::string_view> cases[] = {
+        {Air, {1, 1, 0, 0}, "has unusually cool, light skin, "},
+        {Earth, {1, 1, 0, 1, 2}, "has gritty, dark-brown skin, "},
+        {Fire, {0, 0, 0}, "has a crackly voice, unusually warm, light skin, "},
+        {Fire, {1, 1, 0}, "has light skin, "},
+        {Water, {1, 0, 1, 0}, "has cold and clammy, light skin, "},
+        {Water, {1, 0, 0, 0}, "has light skin covered with fine scales, "},
+    };
+    for (const auto& [element, draws, opening] : cases) {
+        Character c = person(Genasi);
+        c.elementkind = element;
+        Rig rig{"y"};
+        rig.dice.loaded = draws;
+        rollappearance(c, rig.ask);
+        EXPECT_THAT(sentence(c), testing::StartsWith(std::string(opening)));
+    }
+}
+
 TEST(Appearance, NoDrawsAgainAndAnyOtherAnswerAsksAgain) {
     Character c = person(Voadkyn);
     Rig rig{"x", "n", "y"};

@@ -50,6 +50,16 @@ TEST(ThiefPoints, RandomAmountsNeverPauseAndEnoughPointsFillTheListedSkills) {
     }
 }
 
+TEST(ThiefPoints, StealthThatIsFilledUnaskedIsStillAThiefs) {
+    Character c = makecharacter(racecode::Human, Thief);
+    c.levelxp[c.level] = 20'000;
+    c.hasmovesilently = true;
+    Rig rig;
+    stage3::choosethiefskills(c, rig.ask);
+    EXPECT_EQ(c.movesilently, 95);
+    EXPECT_TRUE(c.wildernessnote);
+}
+
 TEST(ThiefPoints, ADualClassThiefHasThePointsOfTheLevelsSpentAsOne) {
     for (const auto& [level, points] : {std::pair{2, 0}, {4, 90}, {9, 120}}) {
         Character c = withskills(makedualclass({{Fighter, 2}, {Thief, 3}, {Magician, 30}}));
