@@ -63,7 +63,7 @@ class RandomCharacters : public testing::TestWithParam<int> {};
 // STARGEN_CHARACTERS sets how many there are in all, and STARGEN_SEED the first seed.
 TEST_P(RandomCharacters, AllGetTheirSheets) {
     const int first = setting("STARGEN_SEED", 0);
-    const int count = setting("STARGEN_CHARACTERS", 48);
+    const int count = setting("STARGEN_CHARACTERS", RANDOMCHARACTERS);
     for (int n = GetParam(); n < count; n += shards) play(first + n);
 }
 
