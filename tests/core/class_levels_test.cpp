@@ -158,5 +158,45 @@ TEST(Displays, TheHeaderAndTheScores) {
                                                          "Dexterity:    12      Aim:        7      Balance:    12\n"));
 }
 
+TEST(Displays, TheHeaderOfEachKindOfCharacter) {
+    const auto plain = [](racecode race, classcode charclass, auto change) {
+        Character c = makecharacter(race, charclass);
+        c.levelclass[1] = "1";
+        change(c);
+        return c;
+    };
+    const std::pair<Character, std::string> cases[] = {
+        {plain(Human, Fighter, [](Character& c) { c.alignment = aligncode::NoAlignment; }), ""},
+        {plain(RogueModron, Thief, [](Character& c) { c.sex = sexcode::Neither; }),
+         "Lawful Good Rogue Modron Thief Level 1\n"},
+        {plain(Elf, Magician,
+               [](Character& c) {
+                   c.npcgrade = gradecode::Apprentice;
+                   c.milieu = milieucode::Dragonlance;
+                   c.haswildtalent = true;
+               }),
+         "Lawful Good Elf Male \nApprentice  Renegade Magician /Wild Talent  Level 1\n"},
+        {plain(Human, Undead,
+               [](Character& c) {
+                   c.fighterlevel = 4;
+                   c.sex = sexcode::Female;
+                   c.redrobe = true;
+               }),
+         "Lawful Good Human Female \nRed Robe Undead Level 4\n"},
+        {plain(Human, Cleric,
+               [](Character& c) {
+                   c.focus = focuscode::Generic;
+                   c.focusname = "Sun";
+                   c.ravenloftnatives = true;
+               }),
+         "Lawful Good Human Male \nCleric Level 1 Sect: Sun\nOrigin: Domain Name\n"},
+    };
+    for (const auto& [c, expected] : cases) {
+        Rig rig;
+        showheader(c, rig.ask);
+        EXPECT_EQ(rig.screen().text(), expected + "\n") << "the cursor stands on the row below";
+    }
+}
+
 }  // namespace
 }  // namespace stargen::test
