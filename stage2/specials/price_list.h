@@ -48,10 +48,10 @@ public:
     }
 
     // A refused "?" is drawn again at once.
-    Question question(const Character& c, std::function<bool(int)> accepts) const {
+    Question question(const Character& c, const std::function<bool(int)>& accepts) const {
         return {.low = 1,
                 .high = done(),
-                .accepts = std::move(accepts),
+                .accepts = accepts,
                 .onback = c.spendanything ? OnBack::Leave : OnBack::AskAgain,
                 .drawagain = DrawAgain::AfterQuestionMark};
     }

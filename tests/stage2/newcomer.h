@@ -44,10 +44,10 @@ inline void play(Rig& rig, std::deque<std::string> answers) {
     rig.player = [answers](const Picture& screen) mutable -> std::string {
         if (contains(screen.prompt, "Press \"Enter\"")) return "";
         if (answers.empty()) throw Hang("no answer left for:\n" + screen.text());
-        const std::string answer = answers.front();
+        std::string answer = answers.front();
         answers.pop_front();
         if (!answer.starts_with('@')) return answer;
-        const std::string entry = entrynumber(screen, answer.substr(1));
+        std::string entry = entrynumber(screen, answer.substr(1));
         if (entry.empty()) throw Hang(answer + " is not on:\n" + screen.text());
         return entry;
     };
