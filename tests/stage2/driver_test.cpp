@@ -135,6 +135,20 @@ TEST(StageTwo, TheSubAbilitiesLeadBackToTheClass) {
     EXPECT_EQ(c.muscle, 0);
 }
 
+TEST(StageTwo, AFreeBuildSpecialistPriestKeepsHisTitle) {
+    Character c = newcomer(Human, ClericMagician);
+    c.specialty = schoolcode::Invoker;
+    c.ismagician = false;
+    c.classname[ClericMagician] = "Cleric-Invoker";
+    c.spendanything = true;
+    c.usesubabilities = false;
+    Rig rig(3);
+    rig.player = [](const Picture& screen) { return contains(screen.prompt, "(Y/N)") ? "y" : "???"; };
+    stage2::spendpoints(c, rig.ask);
+    EXPECT_EQ(c.classname[ClericMagician], "Cleric-Invoker");
+    EXPECT_THAT(rig.transcript(), HasSubstr("Choose Focus for Specialty Priest"));
+}
+
 void randomcampaign(Character& c, Dice& dice) {
     c.milieu = dice.onein(4) ? milieucode::Dragonlance : dice.pick(every<milieucode>);
     for (bool* option : {&c.spendanything, &c.namedsects, &c.usespellsmagic, &c.usetomeofmagic, &c.psionicistrules,
