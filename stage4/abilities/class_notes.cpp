@@ -66,18 +66,16 @@ Blocks blocksof(const Character& c, classcode notesclass) {
     return {};
 }
 
-std::string_view warriorbonus(const Character& c) {
-    if (c.strength <= ordinaryscore) return "";
-    if (c.isfighter) return "  This includes high-strength bonus.";
-    const bool ranger = c.isranger && c.dexterity > ordinaryscore && c.wisdom > ordinaryscore;
-    return ranger ? "  This includes high-strength/wisdom/dexterity bonus." : "";
-}
-
 void warriornotes(const Character& c, Writer& sheet) {
+    const bool strong = c.strength > ordinaryscore;
+    const bool ranger = strong && c.isranger && c.dexterity > ordinaryscore && c.wisdom > ordinaryscore;
     sheet.line('/', c.charactername, " is an impressive warrior and bold leader.");
     sheet.line(c.charactername, " earns an individual experience award for");
     sheet.line("  killing or overcoming opponents.");
-    levellimit(c, sheet, "fighter level ", c.fightermax, warriorbonus(c));
+    // One who was a fighter and then a ranger has both bonuses.
+    levellimit(c, sheet, "fighter level ", c.fightermax,
+               {strong && c.isfighter ? "  This includes high-strength bonus." : "",
+                ranger ? "  This includes high-strength/wisdom/dexterity bonus." : ""});
 }
 
 void writeblock(Character& c, Writer& sheet, Block block) {

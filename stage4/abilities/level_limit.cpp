@@ -19,11 +19,14 @@ void canriseto(const Character& c, Writer& sheet) {
     sheet.write(' ', race, ", ", c.charactername, " can rise to ");
 }
 
-void levellimit(const Character& c, Writer& sheet, std::string_view kind, int maximum, std::string_view bonus) {
+void levellimit(const Character& c, Writer& sheet, std::string_view kind, int maximum,
+                std::initializer_list<std::string_view> bonuses) {
     if (c.race != racecode::Human) {
         canriseto(c, sheet);
         sheet.line(kind, maximum, '.');
-        if (!bonus.empty()) sheet.line(bonus);
+        for (const std::string_view bonus : bonuses) {
+            if (!bonus.empty()) sheet.line(bonus);
+        }
     }
     sheet.line();
 }

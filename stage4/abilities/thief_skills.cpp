@@ -151,7 +151,7 @@ void sheetthiefskills(const Character& c, Writer& sheet) {
                      "  security, acrobatics, woodsmanship, or covert action."});
     }
     levellimit(c, sheet, "thieving level ", c.roguemax,
-               c.isthief && c.dexterity > ordinaryscore ? "  This includes high-dexterity bonus." : "");
+               {c.isthief && c.dexterity > ordinaryscore ? "  This includes high-dexterity bonus." : ""});
 }
 
 void bardnotes(const Character& c, Writer& sheet) {
@@ -165,7 +165,7 @@ void bardnotes(const Character& c, Writer& sheet) {
     sheet.lines({"  Identify item:    Check with your referee", probabilitiesnote});
     growthnote(c, sheet, bardgrowth);
     const bool gifted = c.dexterity > ordinaryscore && c.charisma > ordinaryscore;
-    levellimit(c, sheet, "bard level ", bardmaximum, gifted ? "  This includes high-dexterity/charisma bonus." : "");
+    levellimit(c, sheet, "bard level ", bardmaximum, {gifted ? "  This includes high-dexterity/charisma bonus." : ""});
 }
 
 void rangernotes(Character& c, Writer& sheet) {

@@ -122,14 +122,15 @@ std::string survivalchance(const SurvivalTable& table, int score) {
     return concat(rightaligned(table[score], 3), '%');
 }
 
+// Four to a line, for the first eight lines; any more share the ninth.
 void languageslist(const Character& c, Writer& sheet) {
-    constexpr int perline = 4;
+    constexpr int perline = 4, lastbreak = 32;
     sheet.write("/Languages: ");
     for (int k = 1; k <= c.langnum; ++k) {
         sheet.write(c.profspecific[k]);
         if (k == c.langnum) break;
         sheet.write(", ");
-        if (k % perline != 0) continue;
+        if (k % perline != 0 || k > lastbreak) continue;
         sheet.line();
         sheet.write(repeated(" ", 11));
     }

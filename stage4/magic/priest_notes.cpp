@@ -53,7 +53,7 @@ void priestnotes(const Character& c, Writer& sheet) {
     borrowedschools(c, sheet);
     wisdomspelllimits(c, sheet);
     researchlog(sheet, "/Clerical");
-    levellimit(c, sheet, "clerical level ", c.priestmax, limitbonus(c));
+    levellimit(c, sheet, "clerical level ", c.priestmax, {limitbonus(c)});
 }
 
 }  // namespace stargen::stage4

@@ -138,7 +138,7 @@ void psionicistnotes(const Character& c, Writer& sheet, Dice& dice) {
     sheet.line('/', c.charactername, " is a psionicist.  For details, see");
     sheet.lines({"  \"The Complete Psionics Handbook\".", "  These characters are often secretive."});
     pspprogression(c, sheet, dice);
-    levellimit(c, sheet, "psionicist level ", c.psionicmax, "");
+    levellimit(c, sheet, "psionicist level ", c.psionicmax);
 }
 
 void psionicpowers(const Character& c, Writer& sheet) {

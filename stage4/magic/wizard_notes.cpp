@@ -155,7 +155,7 @@ void wizardnotes(Character& c, Writer& sheet) {
     researchlog(sheet, c.specialty == schoolcode::NoSpecialty ? "/Wizardly" : c.specialtyname.view());
     if (c.isbard) return sheet.line();
     levellimit(c, sheet, "magician level ", c.wizardmax,
-               c.intelligence > ordinaryscore ? "  This includes high-intelligence bonus." : "");
+               {c.intelligence > ordinaryscore ? "  This includes high-intelligence bonus." : ""});
 }
 
 }  // namespace stargen::stage4

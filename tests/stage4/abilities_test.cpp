@@ -80,6 +80,9 @@ TEST(ClassNotes, TheRaceSetsALimit) {
         {nonhuman(Dwarf, Crusader), WITH(c.wisdom = 15, c.strength = 14), {"high-wisdom/strength bonus."}},
         {nonhuman(Dwarf, Crusader), WITH(c.wisdom = 15), {}, {"This includes high"}},
         {human(Cleric), WITH(c.wisdom = 17), {"  clerical spells of level 7.\n"}, {"can rise to"}},
+        {dualclass({{Fighter, 3}, {Ranger, 30}}),
+         WITH(c.race = Elf, c.strength = c.dexterity = c.wisdom = 15),
+         {"  This includes high-strength bonus.\n  This includes high-strength/wisdom/dexterity bonus.\n"}},
     });
 }
 

@@ -72,6 +72,9 @@ TEST(SheetFront, WritesWhatFollowsFromTheSubAbilities) {
         {human(Fighter),
          WITH(c.langnum = 8, c.profspecific.fill("Ab")),
          {"/Languages: Ab, Ab, Ab, Ab, \n           Ab, Ab, Ab, Ab\n\n"}},
+        {human(Fighter),
+         WITH(c.langnum = 38, c.profspecific.fill("Ab")),
+         {"\n           Ab, Ab, Ab, Ab, \n           Ab, Ab, Ab, Ab, Ab, Ab\n\n"}},
         {nonhuman(Githzerai, Fighter), WITH(), {"Magic Resistance: Check with your referee\n"}},
         {nonhuman(Aasimar, Magician), WITH(), {"Magic Resistance: Standard\n"}},
     });

@@ -101,6 +101,17 @@ TEST(SpellTables, EachClassGetsItsOwn) {
     }
 }
 
+TEST(SpellTables, ADailyBonusSpellCountsOnlyForItsOwnClass) {
+    // The slots after a bard's sixth spell level and a knight's fourth are the paladin's and the ranger's.
+    Character bard = makecharacter(Human, Bard);
+    bard.bardwizardspells = bard.dailybonus[17] = bard.dailybonus[23] = true;
+    EXPECT_THAT(written(bard, spellsandturning), HasSubstr("      Level 21: 5  4  4  4  4  3  1 \n"));
+
+    Character knight = makecharacter(Human, SolamnicKnight);
+    knight.dailybonus[27] = true;
+    EXPECT_THAT(written(knight, spellsandturning), HasSubstr("      Level 13: 6  4  1  1  1 \n"));
+}
+
 TEST(SpellTables, EndAtLevel30WhateverTheMaximum) {
     Character c = makecharacter(Campaign1, Magician);
     c.racemaxlevel[Campaign1][levelgroup::Wizard] = 29;
