@@ -118,7 +118,10 @@ void expectlegal(const Character& c) {
     EXPECT_TRUE(!c.ispaladin || c.alignment == aligncode::LawfulGood);
     EXPECT_TRUE(!c.isdruid || c.alignment == aligncode::TrueNeutral);
     EXPECT_TRUE(!c.ismonk || c.islawful);
-    EXPECT_TRUE(!c.isranger || (c.isgood && meets(c, {13, 13, 14, 0, 14, 0})));
+    // A Ranger-Bard needs what a warrior and a bard need, and not what a ranger needs.
+    EXPECT_TRUE(!c.isranger || c.isgood);
+    EXPECT_TRUE(!c.isranger || c.charclass == RangerBard || meets(c, {13, 13, 14, 0, 14, 0}));
+    EXPECT_TRUE(c.charclass != RangerBard || meets(c, {9, 12, 0, 13, 0, 15}));
     EXPECT_TRUE(!c.ispsionicist || (!c.nopsionics && c.wisdom >= 15));
     EXPECT_TRUE(!c.isthief || (c.dexterity >= 9 && racemaximum(c, c.race, levelgroup::Rogue) > 0));
     EXPECT_TRUE(!c.iswizard || (c.intelligence >= 9 && racemaximum(c, c.race, levelgroup::Wizard) > 0));
