@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "stage2/specials/choosers.h"
 #include "stage2/specials/offers.h"
 #include "tests/support/characters.h"
@@ -165,6 +167,23 @@ TEST(SpecialsChooser, DoneIsWithheldWhileTooManyPointsRemain) {
     EXPECT_TRUE(dwarf.racebrewing);
     EXPECT_EQ(purchase.racepoints, 7);
     EXPECT_TRUE(purchase.picks.specials.empty());
+}
+
+TEST(SpecialsChooser, DoneComesOnceNothingShownCanBeBought) {
+    Character c = inclassphase(Fighter, 400);
+    Rig rig;
+    // Buys the first row shown, and leaves when only Done is left.
+    rig.player = [](const Picture& screen) {
+        std::smatch row;
+        const std::string text = screen.text();
+        if (std::regex_search(text, row, std::regex(R"((\d+)\. \S)"))) return row.str(1);
+        if (std::regex_search(text, row, std::regex(R"((\d+)\.  Done)"))) return row.str(1);
+        throw std::runtime_error("no way on from\n" + text);
+    };
+    Purchase purchase;
+    buyspecials(c, rig.ask, purchase);
+    EXPECT_GT(c.charpoints, 70);
+    EXPECT_THAT(rig.screens.back().prompt, HasSubstr("\" when done): "));
 }
 
 TEST(SpecialsChooser, RandomAnswersComeThroughWithMorePointsThanWares) {
