@@ -13,15 +13,23 @@ constexpr int rerollprice = 2;
 struct GroupScreen {
     Condition when;
     std::string_view heading, levelwords;
+    ClassSet singleclasses;  // are told by how much a better roll raises their hit points
 };
 
+using enum classcode;
+
 constexpr ByCode<levelgroup, GroupScreen> groupscreens{
-    {WHEN(c.iswarrior || c.charclass == classcode::Undead),
-     "Re-rolling Fighter hit points: ", "    for fighter levels "},
-    {WHEN(c.ispriest), "Re-rolling Cleric hit points: ", "    for clerical levels "},
-    {WHEN(c.iswizard), "Re-rolling Wizard hit points: ", "    for Wizard levels "},
-    {WHEN(c.isbard || c.isthief || c.isrogue), "Re-rolling Rogue (Thief/Bard) hit points: ", "    for Rogue levels "},
-    {WHEN(c.ispsionicist), "Re-rolling Psionicist hit points: ", "    for Psionicist levels "},
+    {WHEN(c.iswarrior || c.charclass == Undead), "Re-rolling Fighter hit points: ", "    for fighter levels ",
+     ClassSet{Fighter, Paladin, Ranger, Undead, SolamnicKnight, Avenger}},
+    {WHEN(c.ispriest), "Re-rolling Cleric hit points: ", "    for clerical levels ",
+     ClassSet{Cleric, Druid, Crusader, Monk, Shaman, Anchorite}},
+    {WHEN(c.iswizard), "Re-rolling Wizard hit points: ", "    for Wizard levels ",
+     ClassSet::range(Abjurer, Transmuter) | ClassSet::range(FireWizard, WaterWizard) |
+         ClassSet::range(Alchemist, SongWizard) | ClassSet::range(Dimensionalist, Artificer) |
+         ClassSet{Magician, IceWizard, WildMage, Tinker, Arcanist}},
+    {WHEN(c.isbard || c.isthief || c.isrogue), "Re-rolling Rogue (Thief/Bard) hit points: ", "    for Rogue levels ",
+     ClassSet{Thief, Bard, Gypsy}},
+    {WHEN(c.ispsionicist), "Re-rolling Psionicist hit points: ", "    for Psionicist levels ", ClassSet{Psionicist}},
 };
 
 // The levels of one group whose dice count for the character.
@@ -68,7 +76,7 @@ void reroll(Character& c, Dialogue& ask, levelgroup group, int level) {
     if (gain <= 0) return ask.line("  Sorry.");
 
     // With several classes the gain is shared out, so no figure is promised.
-    const bool singleclass = !isdualclassed(c) && classgroups(c.charclass).size() == 1;
+    const bool singleclass = groupscreens[group].singleclasses.has(c.charclass);
     ask.line("  Good.  This improves your hit points", singleclass ? concat(" by ", gain) : "");
     ask.line(groupscreens[group].levelwords, level, " to ", c.*groupfields[group].maximum, '.');
     for (int later = level; later <= maxlevel; ++later) (c.*groupfields[group].hitpoints)[later] += gain;

@@ -1,6 +1,7 @@
 #include "stage3/proficiencies/offers.h"
 
 #include "core/rules/class_flags.h"
+#include "core/rules/proficiencies.h"
 
 namespace stargen::stage3 {
 namespace {
@@ -99,11 +100,15 @@ ProfSet profsunder(std::span<const ProfRule> rules, const Character& c) {
 }
 
 void grantproficiencies(Character& c) {
+    for (const Countable& kind : countables()) c.*kind.count = 0;
+    c.multitalented = c.swimfaster = c.throwfarther = 0;
+    c.unlistedpoints = 0;
+
     const ProfSet granted = profsunder(grants, c);
     for (const profcode prof : every<profcode>) c.hasprof[prof] = granted.has(prof) || prof == c.sectfreeprof;
     if (c.isbard || c.concernmusic) c.instruments = 1;
     if (c.concernathletics) c.sports = 1;
-    if (c.mentalacbonus) c.mentalacbought = 1;
+    c.mentalacbought = c.mentalacbonus ? 1 : 0;
 }
 
 ProfSet withheldproficiencies(const Character& c) {

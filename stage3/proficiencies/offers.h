@@ -15,7 +15,7 @@ struct ProfRule {
 // The proficiencies of all the rules that hold.
 ProfSet profsunder(std::span<const ProfRule> rules, const Character& c);
 
-// What comes free with a class, a sect, a domain, a tribe or a race.
+// Starts a pass with nothing bought, and with what comes free with a class, a sect, a domain, a tribe or a race.
 void grantproficiencies(Character& c);
 
 // What the era, the homeland, the body or the class puts out of reach.

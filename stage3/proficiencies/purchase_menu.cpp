@@ -156,7 +156,9 @@ char PurchaseMenu::mark(profcode prof) const {
 std::string PurchaseMenu::label(profcode prof) const {
     const std::string price = c.profcost[prof] > 1 ? concat(" [", c.profcost[prof], "]") : "";
     if (isimprovement(prof)) return prof == Swimming ? "Swim Faster [1]" : concat("Throw Farther", price);
-    return concat(profname(c, prof).substr(0, price.empty() ? 15 : 11), price);
+    if (!price.empty()) return concat(profname(c, prof).substr(0, 11), price);
+    const std::string_view name = profname(c, prof).substr(0, 15);
+    return concat(name, repeated(" ", 15 - static_cast<int>(name.size())));
 }
 
 std::string PurchaseMenu::entry(int position) const {

@@ -131,8 +131,10 @@ weaponcode kitweapon(const Character& c, Dialogue& ask, const WeaponPurchase& pu
                      std::string_view question) {
     if (c.wpnofchoice != weaponcode::NoWeapon) return c.wpnofchoice;
     if (c.wpnofexpertise != weaponcode::NoWeapon) return c.wpnofexpertise;
-    for (const weaponcode weapon : every<weaponcode>) {
-        if (c.weaponspecialized[weapon] && !c.multispecialization) return weapon;
+    if (c.specialized && !c.multispecialization) {
+        for (int n = nweapons; n >= 1; --n) {
+            if (c.weaponspecialized[codeof<weaponcode>(n)]) return codeof<weaponcode>(n);
+        }
     }
 
     const auto listed = [&](weaponcode weapon) {
