@@ -1,31 +1,8 @@
 #include "tests/stage4/sheet_text.h"
 
-#include "core/rules/armor_class.h"
-#include "core/rules/level_limits.h"
-#include "core/rules/level_table.h"
-#include "core/rules/levels.h"
 #include "stage4/sheet.h"
 
 namespace stargen::test {
-
-Character finished(Character c, int row) {
-    Dice dice(1);
-    levellimits(c);
-    const Character before = c;
-    leveltable(c, dice);
-    static_cast<ArmorLimits&>(c) = before;
-    c.backstab = before.backstab;
-    c.toplevel = c.levelchoices;
-    for (int k = 1; k <= c.toplevel; ++k) c.hitpoints[k] = 4 * k + 2;
-    c.level = row;
-    computelevels(c, row);
-    naturalac(c);
-    c.height = 70;
-    c.weight = 165;
-    c.damagetext = "None";
-    c.findtrapslabel = "Find Traps:       ";
-    return c;
-}
 
 std::string templateof(Character c, Rig& rig) {
     std::string text = stage4::makesheet(c, rig.ask);

@@ -9,9 +9,6 @@
 
 namespace stargen::test {
 
-// Gives the character a level table with four more hit points in each row, a row of it, an armour class and a body.
-Character finished(Character c, int row = 1);
-
 // The whole template, with lines that end in "\n".
 std::string templateof(Character c, Rig& rig);
 std::string templateof(const Character& c);

@@ -1,6 +1,9 @@
 #include "tests/support/characters.h"
 
+#include "core/rules/armor_class.h"
 #include "core/rules/class_flags.h"
+#include "core/rules/level_limits.h"
+#include "core/rules/level_table.h"
 #include "core/rules/levels.h"
 #include "core/rules/sub_abilities.h"
 
@@ -38,6 +41,25 @@ Character makedualclass(std::initializer_list<std::pair<classcode, int>> phases)
         setclassflags(c, charclass);
         ++k;
     }
+    return c;
+}
+
+Character finished(Character c, int row) {
+    Dice dice(1);
+    levellimits(c);
+    const Character before = c;
+    leveltable(c, dice);
+    static_cast<ArmorLimits&>(c) = before;
+    c.backstab = before.backstab;
+    c.toplevel = c.levelchoices;
+    for (int k = 1; k <= c.toplevel; ++k) c.hitpoints[k] = 4 * k + 2;
+    c.level = row;
+    computelevels(c, row);
+    naturalac(c);
+    c.height = 70;
+    c.weight = 165;
+    c.damagetext = "None";
+    c.findtrapslabel = "Find Traps:       ";
     return c;
 }
 

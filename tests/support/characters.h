@@ -13,4 +13,7 @@ Character makecharacter(racecode race, classcode charclass, std::initializer_lis
 // A human with a dual-class career: each class with the levels spent in it, and 30 for the last.
 Character makedualclass(std::initializer_list<std::pair<classcode, int>> phases);
 
+// Gives the character a level table with four more hit points in each row, a row of it, an armour class and a body.
+Character finished(Character c, int row = 1);
+
 }  // namespace stargen::test
