@@ -87,9 +87,9 @@ void thiefskills(Character& c) {
         c.readlanguages = c.detectmagic = 10;
     }
     if (israider(c)) {
-        c.pickpockets = c.findtraps = c.removetraps = -5;
-        c.openlocks = c.movesilently = c.detectnoise = c.climbwalls = 10;
-        c.hideinshadows = c.readlanguages = 5;
+        for (Integer* skill : {&c.pickpockets, &c.findtraps, &c.removetraps}) *skill -= 5;
+        for (Integer* skill : {&c.openlocks, &c.movesilently, &c.detectnoise, &c.climbwalls}) *skill += 10;
+        for (Integer* skill : {&c.hideinshadows, &c.readlanguages}) *skill += 5;
     }
     adjustskills(c);
     if (c.hasprof[profcode::Locksmithing]) c.openlocks += 20;
@@ -116,6 +116,7 @@ void asktraps(Character& c, Dialogue& ask) {
         ask.write("Enter your choice: ");
         answer = ask.readline();
     }
+    c.thiefphaseflag = true;
     c.splittraps = answer == "1";
     c.findtrapslabel = c.splittraps ? combinedtrapslabel : "Find Traps:       ";
     if (c.splittraps) c.removetraps = 0;
@@ -233,7 +234,7 @@ void choosethiefskills(Character& c, Dialogue& ask) {
         return;
     }
 
-    if (c.hasfindtraps) asktraps(c, ask);
+    if (c.hasfindtraps && !c.thiefphaseflag) asktraps(c, ask);
     clearunownedskills(c);
     const auto points = bonuspoints(c);
     if (!points) return;

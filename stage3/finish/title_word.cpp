@@ -93,16 +93,19 @@ std::string drawtitleword(const Character& c, Dice& dice) {
     if (word.empty()) return word;
     word = appearancetitlewords(c, dice).value_or(word);
     if (contains(word, ",-Eyed")) return "Anisochromic";
-    if (word == "Body-Haired") return "Hairy";
-    return word == "Freedom" ? "Freedom Fighter" : word;
+    return word == "Body-Haired" ? "Hairy" : word;
 }
 
 }  // namespace
 
+// Each word that is drawn and refused is the one that the next must differ from.
 std::string choosetitleword(const Character& c, Dice& dice) {
-    for (;;) {
+    for (std::string old(c.charactertitle.view());;) {
         std::string word = drawtitleword(c, dice);
-        if (!word.empty() && c.charactertitle != word && !contains(word, ",") && !word.starts_with("Like")) return word;
+        const bool fresh = !word.empty() && word != old;
+        if (word == "Freedom") word = "Freedom Fighter";
+        if (fresh && !contains(word, ",") && !word.starts_with("Like")) return word;
+        old = word;
     }
 }
 

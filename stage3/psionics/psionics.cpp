@@ -115,10 +115,12 @@ void assignlevels(Character& c, Dialogue& ask) {
     choosedisciplines(c, ask);
     if (ask.goback) return;
 
-    // What the modes step does for a wild talent does not hold for a psionicist who also is one.
-    const Byte maximum = c.psionicmax;
+    // What the modes step does for a wild talent does not hold for a psionicist who also is one: its powers still
+    // come for its own levels.
+    const Byte maximum = c.psionicmax, levels = c.psiassignlevels;
     psionicmodes(c, ask);
     c.psionicmax = maximum;
+    c.psiassignlevels = levels;
     assignphase(c);
     choosepowers(c, ask);
 }

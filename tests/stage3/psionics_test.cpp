@@ -161,6 +161,22 @@ TEST(PsionicsPhase, AWildTalentGetsThreeModesAndANonAdventurerOne) {
     }
 }
 
+TEST(PsionicsPhase, APsionicistWithAWildTalentGetsThePowersOfItsOwnLevels) {
+    Character c = psionicist(1);
+    c.haswildtalent = true;
+    applyability(c, specialcode::Contact);
+    PsionicPreference preference = false;
+    Rig rig{"??"};
+    choosepsionics(c, rig.ask, preference);
+    EXPECT_EQ(c.psiassignlevels, 1);
+    int powers = 0;
+    for (const PowerKind kind : {Science, Devotion}) {
+        for (const Power& power : powersof(kind)) powers += gainedat(c, power) > 0 ? 1 : 0;
+    }
+    EXPECT_LE(powers, 1 + 3);
+    EXPECT_EQ(c.sciencedisc[2], NoDiscipline);
+}
+
 TEST(PsionicsPhase, ARandomAnswerThatHitsATakenModeIsDrawnAgain) {
     Character c = psionicist(3);
     c.psionicistrules = false;

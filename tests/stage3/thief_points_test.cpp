@@ -60,6 +60,19 @@ TEST(ThiefPoints, StealthThatIsFilledUnaskedIsStillAThiefs) {
     EXPECT_TRUE(c.wildernessnote);
 }
 
+// The raider's marks are changes to the base percentages, so no skill starts below nothing.
+TEST(ThiefPoints, ATemporalRaiderChangesTheBasePercentages) {
+    Character c = withskills(makecharacter(racecode::Human, Chronomancer));
+    c.chronokind = chronocode::TemporalRaider;
+    c.hasfindtraps = false;
+    Rig rig{"2", "25", "1", "15"};
+    stage3::choosethiefskills(c, rig.ask);
+    EXPECT_EQ(rig.screens[0].row(1), " 1.   Pick Pockets:     10%");
+    EXPECT_EQ(rig.screens[0].row(2), " 2.   Climb Walls:      70%");
+    EXPECT_EQ(ThiefSkills(c), (ThiefSkills{.pickpockets = 25, .detectnoise = 25, .climbwalls = 95}));
+    EXPECT_EQ(c.thiefbonuspoints, 0);
+}
+
 TEST(ThiefPoints, ADualClassThiefHasThePointsOfTheLevelsSpentAsOne) {
     for (const auto& [level, points] : {std::pair{2, 0}, {4, 90}, {9, 120}}) {
         Character c = withskills(makedualclass({{Fighter, 2}, {Thief, 3}, {Magician, 30}}));
