@@ -95,6 +95,18 @@ TEST(Deity, AFocusIsNumberedAlphabeticallyAndConfirmed) {
     EXPECT_TRUE(c.sectwizardprofs && !c.sectfighterprofs && !rig.ask.goback);
 }
 
+TEST(Deity, APaladinChoosesADevotion) {
+    Character c = makecharacter(racecode::Human, classcode::Paladin);
+    c.isgood = c.islawful = true;
+    Rig rig{"7", "y"};
+    choosedeity(c, rig.ask);
+    // The good areas come before the paladin's own list, which would drop Art.
+    EXPECT_EQ(rig.screens[0].row(1), "Choose Special Devotion:");
+    EXPECT_EQ(rig.screens[0].row(4), "   2. Art             20. Missions");
+    EXPECT_THAT(rig.screens[0].text(), Not(testing::AnyOf(HasSubstr("Hate"), HasSubstr("Wind"))));
+    EXPECT_TRUE(c.focus == Dawn && c.concerndawn);
+}
+
 TEST(Deity, AKeptFocusBringsItsGrants) {
     Character c = cleric();
     c.focuscopy = War;

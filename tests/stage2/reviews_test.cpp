@@ -59,6 +59,17 @@ TEST(Reviews, ListClassAbilitiesAfterSpheresAndSchools) {
                                        "Special Enemy (as Ranger)", "Learning Penalty -25%", "No Shield"));
 }
 
+TEST(Reviews, ListTheSpellSpheresOfARangerOrPaladin) {
+    Character ranger = makecharacter(racecode::Human, Ranger);
+    EXPECT_THAT(listed(ranger), ElementsAre("Ranger Spheres:", "    None.  Is this really what you want?", ""));
+
+    Character paladin = makecharacter(racecode::Human, Paladin);
+    paladin.allranger = paladin.chaosranger = paladin.healingranger = paladin.sunranger = true;
+    paladin.palaltspheres = true;
+    EXPECT_THAT(listed(paladin),
+                ElementsAre("Paladin Spheres:", "  All; Chaos; Healing; Sun;", "Alternate Spheres (Pal)"));
+}
+
 TEST(Reviews, ListADualClassCareerPhaseByPhase) {
     Character c = makedualclass({{Cleric, 3}, {Fighter, 5}, {Thief, 30}});
     for (const spherecode sphere : codesfrom<spherecode::All, spherecode::Air>) {
