@@ -75,6 +75,45 @@ TEST(WeaponPhase, AFighterBuysAGroupAWeaponAndEveryTierOfMastery) {
     EXPECT_FALSE(c.weaponprof[Katana]) << "not in this era";
 }
 
+TEST(WeaponPhase, TheEraAndTheKitDecideTheGroupsOnOffer) {
+    using enum milieucode;
+    const struct {
+        milieucode milieu;
+        bool sharpshooter;
+        std::vector<std::string> shown, hidden;
+    } cases[] = {
+        {StoneAge, false, {"Club ["}, {"All "}},
+        {EarlyModern, false, {"33. All Firearms", "37.   All Snaplocks"}, {"38.", "All Lances"}},
+        {VictorianEra,
+         true,
+         {" 5. All Bows", "10. All Crossbows", "21.    All Javelins", "40."},
+         {"All Axes", "All Swords", "32."}},
+    };
+    for (const auto& row : cases) {
+        Character c = withpoints(Fighter, 0);
+        c.milieu = row.milieu;
+        c.kitflag[kitnum::Sharpshooter] = row.sharpshooter;
+        // "x" leaves the group menu, and then the phase.
+        Rig rig{"", "", "x", "x"};
+        chooseweapons(c, rig.ask);
+        for (const std::string& text : row.shown) EXPECT_THAT(rig.screens[2].text(), HasSubstr(text));
+        for (const std::string& text : row.hidden) EXPECT_THAT(rig.screens[2].text(), Not(HasSubstr(text)));
+    }
+}
+
+TEST(WeaponPhase, TheClubsMacesAndFlailsBarTheMorningStarAndTheHoopak) {
+    Character c = withpoints(Fighter, 0);
+    c.milieu = milieucode::Dragonlance;
+    Rig rig;
+    play(rig, {"", "", "6", "41", "0", "4"}, declineall);
+    chooseweapons(c, rig.ask);
+    EXPECT_THAT(rig.screens[3].text(), Not(HasSubstr("   All Maces"))) << "one group of each family";
+    EXPECT_THAT(rig.screens[4].text(), Not(AnyOf(HasSubstr("Morning Star"), HasSubstr("Hoopak"), HasSubstr("Club"))));
+    EXPECT_THAT(rig.screens[4].text(), HasSubstr("War Hammer [2]"));
+    EXPECT_TRUE(c.weaponprof[FootmansFlail] && c.weaponprof[Staff]);
+    EXPECT_FALSE(c.weaponprof[MorningStar] || c.weaponprof[Hoopak] || c.weaponprof[MartialArts]);
+}
+
 TEST(WeaponPhase, MasteryNeedsTheLevelAndThePoints) {
     Character dual = makedualclass({{Fighter, 5}, {Thief, 30}});
     dual.charpoints = 0;
@@ -115,6 +154,50 @@ TEST(WeaponPhase, ASharpshooterKeepsPointsForMissiles) {
     EXPECT_EQ(rig.screens[5].text(), rig.screens[4].text()) << "it may not decline a designation";
     EXPECT_TRUE(c.fightingstyle[stylecode::MissileStyle]);
     EXPECT_EQ(c.charpoints, 3);
+}
+
+TEST(WeaponPhase, StylesAndShieldsArePricedByClass) {
+    const struct {
+        classcode charclass;
+        racecode race;
+        Script opening;
+        std::vector<std::string> shown, hidden;
+    } cases[] = {
+        {Ranger, racecode::Human, {"", "", "41", "0", "4"}, {" 5. Two-Weapon [2]", " 8. Horse-Archery [2]"}, {}},
+        {Fighter,
+         racecode::Centaur,
+         {"", "", "41", "0", "4"},
+         {" 5. Two-Weapon [3]", "shield proficiency (costs 2"},
+         {"Horse-Archery"}},
+        {Thief,
+         racecode::Human,
+         {"", "", "0", "4"},
+         {" 2. One-Handed-Plus [5]", " 5. Two-Weapon [4]", " 6. Two-Weapon-Plus [6]", "shield proficiency (costs 6"},
+         {"Weapon-&-Shield", "Two-Handed"}},
+        {Magician, racecode::Human, {"", "", "0", "4"}, {" 4. Two-Handed [3]"}, {"Two-Weapon", "proficiency (costs"}},
+        {FighterMagician,
+         racecode::Human,
+         {"", "", "41", "0", "4"},
+         {"not cast magician spells while wearing", "not cast magician spells while carrying"},
+         {}},
+    };
+    for (const auto& row : cases) {
+        Character c = row.charclass == FighterMagician ? makecharacter(row.race, row.charclass, {Fighter, Magician})
+                                                       : makecharacter(row.race, row.charclass);
+        c.charpoints = 20;
+        Rig rig;
+        play(rig, row.opening, declineall);
+        chooseweapons(c, rig.ask);
+        std::string seen;
+        for (const Picture& screen : rig.screens) {
+            if (contains(screen.text(), "Fighting Style") || contains(screen.text(), "proficiency (costs") ||
+                contains(screen.prompt, "(\"0\" to exit): ")) {
+                seen += screen.text();
+            }
+        }
+        for (const std::string& text : row.shown) EXPECT_THAT(seen, HasSubstr(text)) << number(row.charclass);
+        for (const std::string& text : row.hidden) EXPECT_THAT(seen, Not(HasSubstr(text))) << number(row.charclass);
+    }
 }
 
 TEST(WeaponPhase, NoAndGoingBackLeaveNothingBehind) {
