@@ -1,6 +1,7 @@
 // The terms in which the tables of offers speak of a character.
 #pragma once
 
+#include "core/rules/class_flags.h"
 #include "core/rules/concerns.h"
 #include "core/rules/specials.h"
 
@@ -19,7 +20,7 @@ struct Buyer : Character {
     bool classwares = !racial || spendanything;  // is buying class abilities, which a free build sells with the others
     bool focused = focus != focuscode::NoFocus;
     bool nonadventurer = npcgrade != gradecode::NoGrade;
-    bool chronomancer = chronokind != chronocode::NoChronomancy && chronokind != chronocode::NotAllowed;
+    bool chronomancer = ischronomancer(*this);
     bool fighterlike = isfighter || chronokind == chronocode::TemporalChampion;
     bool thieflike = isthief || chronokind == chronocode::TemporalRaider;
     bool druidlike = isdruid || isshaman;
