@@ -56,6 +56,13 @@ private:
     std::array<T, high - low + 1> items_{};
 };
 
+// An entry of a list that grows, from 0, checked like the index of an `Array`.
+template <class List>
+constexpr auto& entryof(List& list, int index, Place place = Place::here()) {
+    checkrange(index, 0, std::ssize(list) - 1, place);
+    return list[index];
+}
+
 // One item for every code of a kind but none.
 template <Code C, class T>
 using ByCode = Array<T, C{1}, lastcode(C{})>;

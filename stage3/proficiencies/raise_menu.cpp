@@ -13,7 +13,7 @@ public:
     int pointsleft() const { return points_; }
     bool canraise(int number) const { return menu_.ratings[number].value && value(number) < ratingcap; }
     void raise(int number) {
-        ++steps_.at(number - 1);
+        ++entryof(steps_, number - 1);
         --points_;
     }
 
@@ -21,7 +21,7 @@ public:
     void apply(Character& c) const;
 
 private:
-    int value(int number) const { return menu_.ratings[number].value.value_or(0) + steps_.at(number - 1); }
+    int value(int number) const { return menu_.ratings[number].value.value_or(0) + entryof(steps_, number - 1); }
     std::string entry(int number, std::size_t room) const;
 
     const RaiseMenu& menu_;
@@ -47,8 +47,8 @@ void Raises::show(Screen& screen) const {
     screen.clear();
     columns.show(screen, count, [&](int number) {
         const int column = (number - 1) / columns.rows;
-        const int edge = number + columns.rows <= count ? columns.left.at(column + 1) - 1 : Console::width;
-        return entry(number, edge - columns.left.at(column));
+        const int edge = number + columns.rows <= count ? entryof(columns.left, column + 1) - 1 : Console::width;
+        return entry(number, edge - entryof(columns.left, column));
     });
 }
 

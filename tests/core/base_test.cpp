@@ -11,6 +11,9 @@ TEST(Base, AValueOrIndexOutOfRangeIsError201AtItsPlace) {
     EXPECT_EQ(errorof([&] { c.classname[classcode::NoClass] = ""; }), 201);
     EXPECT_EQ(errorof([&] { divide(1, c.age); }), 200);
     EXPECT_EQ(errorof([&] { truncated(1e30); }), 201);
+    std::vector<int> grown(3);
+    EXPECT_EQ(errorof([&] { entryof(grown, 3) = 1; }), 201);
+    EXPECT_EQ(errorof([&] { entryof(grown, -1) = 1; }), 201);
     const int line = __LINE__ + 1;
     const auto pastthetable = [&] { c.levelxp[121] = 0; };
     EXPECT_THAT(pastthetable, testing::ThrowsMessage<RuntimeError>(HasSubstr(concat("base_test.cpp:", line, '\n'))));
