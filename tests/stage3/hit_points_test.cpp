@@ -50,16 +50,18 @@ TEST(Rerolls, ACombinationSharesTheGain) {
     EXPECT_EQ(c.hitpoints[3], before + 1);
 }
 
-TEST(Rerolls, OnlyTheScreensOwnSingleClassesAreToldTheGain) {
+TEST(Rerolls, EveryWizardGainsButOnlyTheScreensOwnSingleClassesAreToldSo) {
     const std::pair<classcode, bool> cases[] = {
         {Magician, true}, {WildMage, true}, {Runecaster, false}, {Chronomancer, false}};
     for (const auto& [charclass, told] : cases) {
         Character c = rolled(makecharacter(racecode::Human, charclass), 2);
+        const int before = c.hitpoints[c.levelchoices];
         Rig rig{"2", ""};
         rig.dice.loaded = {3};
         rerollhitpoints(c, rig.ask);
         EXPECT_THAT(rig.screens[0].row(1), HasSubstr("Re-rolling Wizard"));
         EXPECT_EQ(contains(rig.transcript(), "your hit points by 3"), told) << number(charclass);
+        EXPECT_EQ(c.hitpoints[c.levelchoices], before + 3) << number(charclass);
     }
 }
 

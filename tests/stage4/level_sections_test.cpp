@@ -48,6 +48,9 @@ TEST(ProgressionTable, CountsTheExperienceOfEveryClass) {
     c.fitness = 5;
     EXPECT_THAT(written(c, progressiontable), HasSubstr("\n      2500           2 "));
     EXPECT_THAT(written(c, progressiontable), HasSubstr("Fitness penalty of -1.\n"));
+    c = makecharacter(Human, Chronomancer);
+    c.chronokind = chronocode::StandardChronomancer;
+    EXPECT_THAT(written(c, progressiontable), HasSubstr("\n      3000           2 "));
     EXPECT_EQ(written(makecharacter(Human, NonAdventurer), progressiontable), "");
 }
 
