@@ -15,18 +15,20 @@ Character named(std::string_view name) {
     return c;
 }
 
-// The names of the characters that a set yields before it ends or fails.
-std::string namesin(Rig& rig) {
+// The names of the characters that a set yields, and the first line of the error that ends it early, if any.
+std::pair<std::string, std::string> namesin(Rig& rig) {
     std::string names;
-    errorof([&] {
+    try {
         for (InputSet input(rig.disk, firstset); !input.atend();) {
             Character c;
             input.read(c);
             EXPECT_EQ(c, named(c.charactername));
             names += concat(c.charactername, ' ');
         }
-    });
-    return names;
+    } catch (const RuntimeError& error) {
+        return {names, linesof(error.what())[0]};
+    }
+    return {names, ""};
 }
 
 TEST(Store, EveryFileHasItsSizeAndItemsTheirPositions) {
@@ -118,8 +120,14 @@ TEST(Store, HoweverASaveEndsTheSetYieldsTheCharactersSavedBefore) {
                 }
             });
 
-            const std::string found = namesin(rig);
+            const auto [found, failure] = namesin(rig);
             EXPECT_TRUE(found == saved || (saved.empty() && found == "Old Older ")) << changes << ": " << found;
+            // Reading ends cleanly, unless the long integers were gone while the files changed places, or a kill cut
+            // the last record in them short.
+            const char* excused = found.empty() ? "Runtime error 2 at kxlongin.d1"
+                                  : killed      ? "Runtime error 100 at kxlongin.d1"
+                                                : "";
+            EXPECT_TRUE(failure.empty() || failure == excused) << changes << ": " << failure;
             if (changes < 7) {
                 EXPECT_EQ(found, "Old Older ") << changes;
             }
