@@ -136,6 +136,8 @@ void levellimits(Character& c) {
         if (c.charclass == Undead) c.*group.maximum = maxlevel;
         // A campaign's own race may have been let into a class whose group is closed to it.
         if (c.*group.member && c.*group.maximum == 0) c.*group.maximum = 1;
+        // Whatever a race and its scores allow, no level lies beyond the last of the tables.
+        c.*group.maximum = std::min<int>(c.*group.maximum, maxlevel);
     }
     if (c.charclass == Tinker && c.wizardmax == 0) c.wizardmax = 1;
 }

@@ -6,6 +6,7 @@
 #include "stage4/front/progression.h"
 #include "stage4/magic/psionics.h"
 #include "stage4/magic/spell_tables.h"
+#include "stage4/magic/wizard_notes.h"
 #include "tests/support/characters.h"
 #include "tests/support/rig.h"
 
@@ -122,6 +123,11 @@ TEST(SpellTables, EndAtLevel30WhateverTheMaximum) {
     EXPECT_THAT(written(c, spellsandturning), HasSubstr("Level 30:"));
     EXPECT_THAT(written(c, spellsandturning), Not(HasSubstr("Level 31:")));
     EXPECT_THAT(written(c, mthacotable), testing::EndsWith("  7   6   6  \n\n")) << "a wild talent's levels 28 to 30";
+    const auto notes = [](const Character& c, Writer& sheet) {
+        Character wizard = c;
+        wizardnotes(wizard, sheet);
+    };
+    EXPECT_THAT(written(c, notes), HasSubstr(" can rise to magician level 30.\n"));
 }
 
 TEST(PsionicsSection, ListsAPsionicistsWholeTraining) {
