@@ -219,6 +219,19 @@ TEST(WeaponPhase, NoAndGoingBackLeaveNothingBehind) {
     }
 }
 
+TEST(WeaponPhase, AnXAtTheStyleMenuLeavesOnlyThatMenu) {
+    Character c = withpoints(Fighter, 0);
+    Rig rig;
+    play(rig, {"", "", "41", "@Club", "0", "4", "N", "N", "x"}, declineall);
+    chooseweapons(c, rig.ask);
+    ASSERT_GE(rig.screens.size(), 2U);
+    EXPECT_THAT(rig.screens.end()[-2].text(), HasSubstr(". Two-Weapon ["));
+    EXPECT_THAT(rig.screens.back().prompt, HasSubstr("Okay? (Y/N) "));
+    EXPECT_FALSE(rig.ask.goback);
+    EXPECT_TRUE(c.weaponprof[Club]);
+    EXPECT_EQ(c.charpoints, 11 - 2);
+}
+
 TEST(WeaponPhase, AQuestionMarkAnswersOnlyTheMenuItWasTypedAt) {
     Character c = withpoints(Fighter, 0);
     Rig rig;
