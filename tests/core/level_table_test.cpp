@@ -55,6 +55,9 @@ TEST(LevelLimits, FollowRaceSettingAndPrimeRequisites) {
         {HalfElf, Ranger, [](Character& c) { c.milieu = milieucode::Dragonlance; }, &Character::fightermax, 16},
         {Elf, Chronomancer, [](Character& c) { c.chronokind = chronocode::TemporalRaider; }, &Character::wizardmax, 12},
         {Voadkyn, Runecaster, asitis, &Character::wizardmax, 9},
+        // The caps of rangers and of Voadkyn runecasters come after the bonuses for prime requisites.
+        {Elf, Ranger, [](Character& c) { c.dexterity = c.strength = c.wisdom = 17; }, &Character::fightermax, 15},
+        {Voadkyn, Runecaster, [](Character& c) { c.intelligence = 18; }, &Character::wizardmax, 9},
         {Dwarf, Undead, asitis, &Character::wizardmax, 30},
         {Campaign1, Thief, asitis, &Character::roguemax, 1},
     };

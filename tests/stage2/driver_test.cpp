@@ -86,6 +86,25 @@ TEST(PointTotals, FreeBuildRollsHitPointsWithWhatWasBought) {
     EXPECT_EQ(c.hitpoints[1], 12);
 }
 
+TEST(PointTotals, FreeBuildSplitsTheScoresBeforeTheLastLevelTable) {
+    // Constitution 16 splits into Health and Fitness; a fighter's first hit die is 10, plus his Fitness bonus.
+    const struct {
+        std::string split;
+        int fitness, hitpoints;
+    } cases[] = {{"1", 18, 10 + 4}, {"5", 14, 10}};
+    for (const auto& [split, fitness, hitpoints] : cases) {
+        Character c = newcomer(Human, Fighter);
+        c.spendanything = c.usesubabilities = true;
+        c.strength = c.dexterity = c.intelligence = c.wisdom = c.charisma = 3;
+        c.constitution = 16;
+        Rig rig;
+        play(rig, {"0", "1", "1", "@Done", "@Done", "@Done", "y", split, "y"});
+        stage2::spendpoints(c, rig.ask);
+        EXPECT_EQ(c.fitness, fitness);
+        EXPECT_EQ(c.hitpoints[1], hitpoints) << split;
+    }
+}
+
 TEST(PointTotals, NonAdventurerKeepsTheBonus) {
     Character c = newcomer(Human, NonAdventurer);
     c.intelligence = 17;
