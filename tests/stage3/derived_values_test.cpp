@@ -38,6 +38,12 @@ TEST(DerivedValues, WeightComesFromTheBookOrFromTheBuild) {
         stage3::figureweight(c);
         EXPECT_EQ(c.weight, weight) << number(race);
     }
+
+    Character typed = makecharacter(racecode::Human, classcode::Fighter);
+    typed.weight = 222;
+    typed.weightgiven = true;
+    stage3::figureweight(typed);
+    EXPECT_EQ(typed.weight, 222) << "a weight typed in at the last changes is kept";
 }
 
 }  // namespace
