@@ -3,12 +3,16 @@
 namespace stargen::test {
 namespace {
 
-// The first byte of a change says which file it is made to, and whether that is removed, cut or altered.
+// The first byte of a change says which file it is made to, and whether that is removed, cut or altered. The campaign
+// of seed 1 has races of its own, and so reads their file; that of seed 3 has none.
 TEST(DamagedFiles, EachInputMissingEmptyOrCutShort) {
-    for (char stage = 0; stage < 5; ++stage) {
-        for (char action = 0; action < 16; ++action) {
-            for (const char cut : {'\0', '\x7F'}) {
-                EXPECT_NO_THROW(rundamaged(std::string{3, stage, action, 1, 7, cut})) << +stage << ' ' << +action;
+    for (const char seed : {1, 3}) {
+        for (char stage = 0; stage < 5; ++stage) {
+            for (char action = 0; action < 16; ++action) {
+                for (const char cut : {'\0', '\x7F'}) {
+                    EXPECT_NO_THROW(rundamaged(std::string{seed, stage, action, 1, 7, cut}))
+                        << +seed << ' ' << +stage << ' ' << +action;
+                }
             }
         }
     }
