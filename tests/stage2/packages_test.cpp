@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "core/rules/specials.h"
+#include "core/screens/displays.h"
 #include "stage2/packages/class_points.h"
 #include "stage2/packages/kits.h"
 #include "stage2/packages/referee_points.h"
@@ -166,6 +169,53 @@ TEST(ClassPackages, AMultiClassRangerChoosesAlternateSpellsOnceBought) {
     run(classpackages, c, {"2", "n", "@Done", "@Priest Spells for", "@Alternate Spells", "@Done", "1", "57", "y"});
     EXPECT_TRUE(c.allranger);
     EXPECT_FALSE(c.plantranger);
+}
+
+// Customizes where it can and takes the first entry of every menu. The first review is refused if asked.
+Character firstofeverything(Character c, bool refusefirst) {
+    bool refuse = refusefirst;
+    Rig rig;
+    rig.player = [&](const Picture& screen) -> std::string {
+        const std::string& prompt = screen.prompt;
+        const std::string text = screen.text();
+        if (contains(prompt, "Press \"Enter\"")) return "";
+        if (contains(prompt, "Okay? (Y/N)")) return std::exchange(refuse, false) ? "n" : "y";
+        if (contains(prompt, "(Y/N)")) return "y";
+        if (const auto at = prompt.find("(\""); at != prompt.npos) {  // ("27" when done)
+            return prompt.substr(at + 2, prompt.find('"', at + 2) - at - 2);
+        }
+        if (contains(prompt, "57 exits")) return "57";
+        if (contains(prompt, "\"0\" to exit") && std::ranges::count(text, '[') < 16) return "0";  // a school is open
+        if (contains(prompt, "EARN points")) return entrynumber(screen, "Done!");
+        if (contains(text, "2. Customize") || contains(text, "2. Renegade")) return "2";
+        std::smatch entry;
+        return std::regex_search(text, entry, std::regex(R"((\d+)\. [A-Za-z])")) ? entry.str(1) : "1";
+    };
+    classpackages(c, rig.ask);
+    EXPECT_FALSE(refuse) << "no review was refused";
+    return c;
+}
+
+TEST(ClassPackages, ARefusedScreenStartsAgainFromWhereItBegan) {
+    std::vector<Character> characters;
+    for (const classcode charclass : every<classcode>) {
+        if (!oneof(charclass, {DualClass, Undead})) characters.push_back(newcomer(Human, charclass));
+    }
+    characters.push_back(makedualclass({{Cleric, 3}, {Fighter, 5}, {Thief, 30}}));
+    characters.push_back(makedualclass({{Monk, 3}, {Ranger, 9}, {Invoker, 20}, {Gypsy, 30}}));
+    characters.push_back(makedualclass({{Psionicist, 2}, {SolamnicKnight, 5}, {Cleric, 30}}));
+    const std::pair<std::string_view, void (*)(Character&)> campaigns[] = {
+        {"", [](Character&) {}},
+        {" on Krynn", [](Character& c) { c.milieu = milieucode::Dragonlance; }},
+        {" with named sects", [](Character& c) { c.namedsects = true; }},
+    };
+    for (const auto& [setting, change] : campaigns) {
+        for (Character c : characters) {
+            change(c);
+            SCOPED_TRACE(concat(classtext(c), setting));
+            EXPECT_TRUE(firstofeverything(c, true) == firstofeverything(c, false));
+        }
+    }
 }
 
 TEST(RefereePoints, ManyDisadvantagesMustBeInsistedOn) {
