@@ -144,6 +144,33 @@ TEST(StageTwo, GoingBackLeavesNoTrace) {
     }
 }
 
+TEST(StageTwo, AnyReviewRefusedOnceEndsAsIfAcceptedAtOnce) {
+    const auto finished = [](Character c, int refused, const std::string& refusal) {
+        Rig rig;
+        int reviews = 0;
+        firstofeverything(rig, reviews, refused, refusal);
+        stage2::spendpoints(c, rig.ask);
+        c.specialtext = c.specialtext2 = "";
+        return std::pair{c, reviews};
+    };
+    for (const classcode charclass : every<classcode>) {
+        if (oneof(charclass, {DualClass, HumanoidShaman, ShamanWitchdoctor, Witchdoctor})) continue;
+        for (const bool freebuild : {false, true}) {
+            Character c = newcomer(Human, charclass);
+            c.spendanything = freebuild;
+            c.usesubabilities = true;
+            const auto [direct, reviews] = finished(c, 0, "");
+            for (int refused = 1; refused <= reviews; ++refused) {
+                for (const std::string refusal : {"n", "x"}) {
+                    SCOPED_TRACE(concat(c.classname[charclass], freebuild ? " in a free build" : "", ", review ",
+                                        refused, ' ', refusal));
+                    EXPECT_TRUE(finished(c, refused, refusal).first == direct);
+                }
+            }
+        }
+    }
+}
+
 TEST(StageTwo, TheSubAbilitiesLeadBackToTheClass) {
     Character c = newcomer(Goblin, Thief);
     Rig rig;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <regex>
+
 #include "core/rules/class_flags.h"
 #include "core/rules/levels.h"
 #include "core/rules/sub_abilities.h"
@@ -50,6 +52,28 @@ inline void play(Rig& rig, std::deque<std::string> answers) {
         std::string entry = entrynumber(screen, answer.substr(1));
         if (entry.empty()) throw Hang(answer + " is not on:\n" + screen.text());
         return entry;
+    };
+}
+
+// Customizes where it can and takes the first entry of every menu. Review number `refused` (counted in `reviews`) is
+// answered with `refusal`, every other one is accepted.
+inline void firstofeverything(Rig& rig, int& reviews, int refused = 0, std::string refusal = "n") {
+    reviews = 0;
+    rig.player = [&reviews, refused, refusal](const Picture& screen) -> std::string {
+        const std::string& prompt = screen.prompt;
+        const std::string text = screen.text();
+        if (contains(prompt, "Press \"Enter\"")) return "";
+        if (contains(prompt, "kay? (Y/N)")) return ++reviews == refused ? refusal : "y";
+        if (contains(prompt, "(Y/N)")) return "y";
+        if (const auto at = prompt.find("(\""); at != prompt.npos) {  // ("27" when done)
+            return prompt.substr(at + 2, prompt.find('"', at + 2) - at - 2);
+        }
+        if (contains(prompt, "57 exits")) return "57";
+        if (contains(prompt, "\"0\" to exit") && std::ranges::count(text, '[') < 16) return "0";  // a school is open
+        if (contains(prompt, "EARN points")) return entrynumber(screen, "Done!");
+        if (contains(text, "2. Customize") || contains(text, "2. Renegade")) return "2";
+        std::smatch entry;
+        return std::regex_search(text, entry, std::regex(R"((\d+)\. [A-Za-z])")) ? entry.str(1) : "1";
     };
 }
 

@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "core/rules/specials.h"
 #include "core/screens/displays.h"
 #include "stage2/packages/class_points.h"
@@ -171,28 +169,13 @@ TEST(ClassPackages, AMultiClassRangerChoosesAlternateSpellsOnceBought) {
     EXPECT_FALSE(c.plantranger);
 }
 
-// Customizes where it can and takes the first entry of every menu. The first review is refused if asked.
+// The first review refused, or none.
 Character firstofeverything(Character c, bool refusefirst) {
-    bool refuse = refusefirst;
     Rig rig;
-    rig.player = [&](const Picture& screen) -> std::string {
-        const std::string& prompt = screen.prompt;
-        const std::string text = screen.text();
-        if (contains(prompt, "Press \"Enter\"")) return "";
-        if (contains(prompt, "Okay? (Y/N)")) return std::exchange(refuse, false) ? "n" : "y";
-        if (contains(prompt, "(Y/N)")) return "y";
-        if (const auto at = prompt.find("(\""); at != prompt.npos) {  // ("27" when done)
-            return prompt.substr(at + 2, prompt.find('"', at + 2) - at - 2);
-        }
-        if (contains(prompt, "57 exits")) return "57";
-        if (contains(prompt, "\"0\" to exit") && std::ranges::count(text, '[') < 16) return "0";  // a school is open
-        if (contains(prompt, "EARN points")) return entrynumber(screen, "Done!");
-        if (contains(text, "2. Customize") || contains(text, "2. Renegade")) return "2";
-        std::smatch entry;
-        return std::regex_search(text, entry, std::regex(R"((\d+)\. [A-Za-z])")) ? entry.str(1) : "1";
-    };
+    int reviews = 0;
+    firstofeverything(rig, reviews, refusefirst ? 1 : 0);
     classpackages(c, rig.ask);
-    EXPECT_FALSE(refuse) << "no review was refused";
+    EXPECT_GT(reviews, refusefirst ? 1 : 0);
     return c;
 }
 
