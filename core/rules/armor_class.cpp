@@ -31,7 +31,7 @@ int hidearmorclass(const Character& c) {
         {{Aarakocra, Swanmay, Voadkyn}, 7},
         {{RogueModron}, 8},
     };
-    if (iscampaignrace(c.race)) return c.customracestats[c.race][6];
+    if (iscampaignrace(c.race)) return c.customracestats[c.race][racestat::ArmorClass];
     for (const Hide& hide : hides) {
         if (hide.races.has(c.race)) return hide.armorclass;
     }

@@ -58,12 +58,15 @@ struct ScoreLimits {
 };
 using AbilityLimits = ByCode<abilitycode, ScoreLimits>;
 
+// The columns of a campaign race's `customracestats`; heights are in inches.
+enum class racestat { ShortestMale = 1, TallestMale, ShortestFemale, TallestFemale, Movement, ArmorClass };
+
 // The campaign's own races. Their names are the last five of `racename`.
 struct CampaignRaces {
     ByCampaignRace<LevelMaxima> racemaxlevel;         // for any race, ask `racemaximum`
     ByCampaignRace<AbilityLimits> raceabilitylimits;  // not handed off
     ByCampaignRace<ByCode<abilitycode, ShortInt>> customracemods;
-    ByCampaignRace<Array<Integer, 1, 6>> customracestats;   // four heights, movement, armour class
+    ByCampaignRace<Array<Integer, racestat::ShortestMale, racestat::ArmorClass>> customracestats;
     ByCampaignRace<Array<Integer, 1, 6>> raceheightweight;  // always zero
 
     bool operator==(const CampaignRaces&) const = default;

@@ -11,9 +11,6 @@ constexpr auto editedgroups = codesfrom<levelgroup::Warrior, levelgroup::Rogue>;
 constexpr Array<std::string_view, levelgroup::Warrior, levelgroup::Rogue> groupnames{"Warrior", "Priest", "Wizard",
                                                                                      "Rogue"};
 
-// The columns of `customracestats`.
-enum Stat { ShortestMale = 1, TallestMale, ShortestFemale, TallestFemale, Movement, ArmorClass };
-
 // A number that is asked for, again and again if need be, in one place on the screen.
 struct Field {
     int row;
@@ -88,6 +85,7 @@ void askmodifiers(Character& c, racecode race, Dialogue& ask) {
 }
 
 void askstats(Character& c, racecode race, Dialogue& ask) {
+    using enum racestat;
     raceheading(c, race, ask);
     auto& stats = c.customracestats[race];
     stats[ShortestMale] = askfield(ask, {3, "Minimum height, male: ", 12, 100});
@@ -121,6 +119,7 @@ void showreview(const Character& c, racecode race, Screen& screen) {
         screen.line(level == 0 ? concat("No ", groupnames[group], 's')
                                : concat(groupnames[group], "s: Up to Level ", level));
     }
+    using enum racestat;
     const auto& stats = c.customracestats[race];
     screen.line("Males ", stats[ShortestMale], " to ", stats[TallestMale], "\" tall");
     screen.line("Females ", stats[ShortestFemale], " to ", stats[TallestFemale], "\" tall");

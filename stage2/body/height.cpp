@@ -57,7 +57,9 @@ Stature racestature(const Character& c) {
     const bool female = c.sex == sexcode::Female;
     if (iscampaignrace(c.race)) {
         const auto& stats = c.customracestats[c.race];
-        return female ? campaignstature(stats[3], stats[4]) : campaignstature(stats[1], stats[2]);
+        using enum racestat;
+        return female ? campaignstature(stats[ShortestFemale], stats[TallestFemale])
+                      : campaignstature(stats[ShortestMale], stats[TallestMale]);
     }
     for (const RaceStature& row : statures) {
         if (row.races.has(c.race)) return female ? row.female : row.male;

@@ -28,8 +28,7 @@ constexpr Array<int, 1, 18> heavyrates{  1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3,  3,
 // clang-format on
 
 int baserate(const Character& c) {
-    constexpr int movementcolumn = 5;
-    if (iscampaignrace(c.race)) return c.customracestats[c.race][movementcolumn];
+    if (iscampaignrace(c.race)) return c.customracestats[c.race][racestat::Movement];
     for (const auto& [races, rate] : racemovement) {
         if (races.has(c.race)) return rate;
     }

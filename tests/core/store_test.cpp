@@ -39,7 +39,7 @@ TEST(Store, EveryFileHasItsSizeAndItemsTheirPositions) {
     c.levelxp[120] = 0x01020304;
     c.priesthp[1] = 7;
     c.charpoints = -2;
-    c.customracestats[racecode::Campaign5][6] = 0x0102;
+    c.customracestats[racecode::Campaign5][racestat::ArmorClass] = 0x0102;
     c.heightbase = 1;
     c.heightspread = -2.5;
     c.staminafactor = 0.7;

@@ -75,7 +75,7 @@ TEST(RaceEditor, ADamagedFileStopsUnderTheHintAndIsLeftAlone) {
 TEST(RaceEditor, RandomAnswersKeepToEachPromptsBounds) {
     Rig rig;
     const Character c = edit(rig, Lines{"y", "Giant"} + Lines(22, "?") + Lines{"100", "??", "y", "n", "n", "n", "n"});
-    EXPECT_TRUE(between(c.customracestats[racecode::Campaign1][2], 100, 200));
+    EXPECT_TRUE(between(c.customracestats[racecode::Campaign1][racestat::TallestMale], 100, 200));
 }
 
 TEST(RaceEditor, ARaceNamedLikeAnotherHasANumberOfItsOwn) {
