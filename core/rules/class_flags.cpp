@@ -93,6 +93,12 @@ void setclassflags(Character& c, classcode argclass) {
     if (otherwizards.has(argclass)) specialistschool(c, argclass);
 }
 
+void setsubclassflags(Character& c) {
+    c.ismagician = c.iswizard && c.specialty == schoolcode::NoSpecialty && !ischronomancer(c) && !c.isarcanist;
+    c.isthief = c.isrogue && !c.isbard;
+    c.isfighter = c.iswarrior && !c.isranger && !c.ispaladin;
+}
+
 void specialistschool(Character& c, classcode argclass) {
     if (oneof(argclass, {FighterIllusionist, IllusionistThief, ClericIllusionist})) {
         argclass = c.race == racecode::Githyanki ? Invoker : Illusionist;

@@ -13,6 +13,10 @@ inline bool ischronomancer(const Character& c) {
 // classes are given one by one.
 void setclassflags(Character& c, classcode argclass);
 
+// Derives the sub-class flags that follow from the group flags once the classes are set: a wizard without a school is
+// a magician unless he deals in time or is an arcanist, a rogue who is no bard a thief, a plain warrior a fighter.
+void setsubclassflags(Character& c);
+
 // Sets `specialty` for the class of a specialist wizard; any other class leaves it as it is.
 void specialistschool(Character& c, classcode argclass);
 

@@ -212,9 +212,7 @@ gradecode choosegrade(Dialogue& ask) {
 void setfinalflags(Character& c) {
     const bool mighty = (c.iswarrior || c.charclass == Undead) && c.race != Halfling;
     c.exceptionalstrength |= mighty || c.dicemethod == dicecode::TypedFree;
-    c.ismagician = c.iswizard && c.specialty == schoolcode::NoSpecialty && !ischronomancer(c) && !c.isarcanist;
-    c.isthief = c.isrogue && !c.isbard;
-    c.isfighter = c.iswarrior && !c.isranger && !c.ispaladin;
+    setsubclassflags(c);
 }
 
 // False when the user thinks better of a chronomancer.

@@ -152,9 +152,7 @@ void addphase(Character& c, int phase, int change, classcode next) {
     if (plan[phase].levels) c.*plan[phase].levels = maxlevel;
 
     setclassflags(c, next);
-    c.ismagician = c.iswizard && c.specialty == schoolcode::NoSpecialty && !ischronomancer(c);
-    c.isthief = c.isrogue && !c.isbard;
-    c.isfighter = c.iswarrior && !c.isranger && !c.ispaladin;
+    setsubclassflags(c);
 }
 
 void showplan(const Character& c, Screen& screen) {

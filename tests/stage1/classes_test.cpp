@@ -217,6 +217,20 @@ TEST(DualClass, AQuestionMarkForALaterLevelDrawsTheClassToo) {
     expectfile("stage1/expected/dual_class.txt", screensat(rig, {4}));
 }
 
+TEST(DualClass, AWizardPhaseWithoutASchoolIsAMagicianUnlessAnArcanist) {
+    Character c = gifted(Human);
+    c.ravenloftnatives = true;
+    for (const classcode wizard : {Magician, Arcanist}) {
+        Rig rig;
+        const Character planner =
+            planned(rig, {"@Fighter", "y", "5", "n", concat('@', builtinclassnames[wizard]), "n"}, c);
+        EXPECT_EQ(planner.jawb2, wizard);
+        EXPECT_TRUE(planner.isfighter && planner.iswizard);
+        EXPECT_EQ(planner.ismagician, wizard == Magician);
+        EXPECT_EQ(planner.isarcanist, wizard == Arcanist);
+    }
+}
+
 TEST(DualClass, LongNamesStayClearOfTheList) {
     Character c = gifted(Human);
     c.ravenloftnatives = true;
