@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rules/class_flags.h"
 #include "core/rules/hit_points.h"
 #include "core/rules/levels.h"
 
@@ -24,9 +25,7 @@ constexpr ByCode<levelgroup, GroupScreen> groupscreens{
     {WHEN(c.ispriest), "Re-rolling Cleric hit points: ", "    for clerical levels ",
      ClassSet{Cleric, Druid, Crusader, Monk, Shaman, Anchorite}},
     {WHEN(c.iswizard), "Re-rolling Wizard hit points: ", "    for Wizard levels ",
-     ClassSet::range(Abjurer, Transmuter) | ClassSet::range(FireWizard, WaterWizard) |
-         ClassSet::range(Alchemist, SongWizard) | ClassSet::range(Dimensionalist, Artificer) |
-         ClassSet{Magician, IceWizard, WildMage, Tinker, Arcanist}},
+     specialistwizards | ClassSet{Magician, Tinker, Arcanist}},
     {WHEN(c.isbard || c.isthief || c.isrogue), "Re-rolling Rogue (Thief/Bard) hit points: ", "    for Rogue levels ",
      ClassSet{Thief, Bard, Gypsy}},
     {WHEN(c.ispsionicist), "Re-rolling Psionicist hit points: ", "    for Psionicist levels ", ClassSet{Psionicist}},

@@ -27,9 +27,7 @@ constexpr Array<School, schoolcode::NoSpecialty, schoolcode::Artificer> schools{
     {Artificer, "Artificer"},
 };
 
-constexpr ClassSet otherwizards = ClassSet::range(Abjurer, Transmuter) | ClassSet::range(FireWizard, WaterWizard) |
-                                  ClassSet::range(Alchemist, Chronomancer) |
-                                  ClassSet::range(Dimensionalist, Artificer) | ClassSet{IceWizard, WildMage};
+constexpr ClassSet otherwizards = specialistwizards | ClassSet{Runecaster, Chronomancer};
 
 struct FlagRow {
     ClassSet classes;

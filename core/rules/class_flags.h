@@ -9,6 +9,13 @@ inline bool ischronomancer(const Character& c) {
     return c.chronokind != chronocode::NoChronomancy && c.chronokind != chronocode::NotAllowed;
 }
 
+// The single-class wizards of one school each, the elementalists and wild mages among them.
+inline constexpr ClassSet specialistwizards = ClassSet::range(classcode::Abjurer, classcode::Transmuter) |
+                                              ClassSet::range(classcode::FireWizard, classcode::WaterWizard) |
+                                              ClassSet::range(classcode::Alchemist, classcode::SongWizard) |
+                                              ClassSet::range(classcode::Dimensionalist, classcode::Artificer) |
+                                              ClassSet{classcode::IceWizard, classcode::WildMage};
+
 // Sets the group and sub-class flags of one class, and clears none. A fixed combination sets nothing: its component
 // classes are given one by one.
 void setclassflags(Character& c, classcode argclass);

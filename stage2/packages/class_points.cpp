@@ -23,9 +23,7 @@ struct ScreenRow {
     Condition when = WHEN(true);
 };
 
-constexpr ClassSet specialists = ClassSet::range(Abjurer, Transmuter) | ClassSet::range(FireWizard, WaterWizard) |
-                                 ClassSet::range(Alchemist, SongWizard) | ClassSet::range(Dimensionalist, Artificer) |
-                                 ClassSet{IceWizard, WildMage, Arcanist};
+constexpr ClassSet specialists = specialistwizards | ClassSet{Arcanist};
 
 constexpr ScreenRow classscreens[] = {
     {{Fighter, Avenger}, fighterpackage},

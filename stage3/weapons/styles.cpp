@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
+#include "core/rules/class_flags.h"
+
 namespace stargen::stage3 {
 namespace {
 
 using enum stylecode;
 
-constexpr ClassSet singleclasswizards = [] {
-    using enum classcode;
-    return ClassSet{Magician,    Abjurer,    Conjuror,   Diviner,      Enchanter,  Illusionist,  Invoker,
-                    Necromancer, Transmuter, IceWizard,  FireWizard,   AirWizard,  EarthWizard,  WaterWizard,
-                    WildMage,    Alchemist,  Geometrist, ShadowWizard, SongWizard, Chronomancer, Dimensionalist,
-                    ForceWizard, Mentalist,  Artificer,  Arcanist};
-}();
+constexpr ClassSet singleclasswizards =
+    specialistwizards | ClassSet{classcode::Magician, classcode::Chronomancer, classcode::Arcanist};
 
 using enum racecode;
 constexpr RaceSet unarmoredraces{Alaghi, ThriKreen, Firbolg};
