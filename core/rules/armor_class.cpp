@@ -136,13 +136,10 @@ int bestofallclasses(const Character& c) {
 
 int dualclassarmorclass(const Character& c) {
     using enum classcode;
-    constexpr ClassSet armorless = ClassSet::range(Abjurer, Transmuter) | ClassSet::range(FireWizard, WaterWizard) |
-                                   ClassSet::range(Alchemist, SongWizard) | ClassSet::range(Dimensionalist, Artificer) |
-                                   ClassSet{Magician, Bard, IceWizard, WildMage, Monk, Arcanist};
     const classcode advancing = c.advancingclass;
     if (advancing == NoClass) return bestofallclasses(c);
     if (oneof(advancing, {Fighter, Paladin, Avenger})) return bestoftheera(c);
-    if (armorless.has(advancing)) return unarmored;
+    if (armorlessclasses.has(advancing)) return unarmored;
     if (oneof(advancing, {Ranger, Druid})) return leather;
     if (oneof(advancing, {Psionicist, Gypsy})) return leather + 1;
     if (oneof(advancing, {Cleric, Crusader, Shaman, Anchorite})) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/bands.h"
+#include "core/rules/armor_class.h"
 #include "core/rules/levels.h"
 #include "stage4/combat/armor_class.h"
 
@@ -48,10 +49,7 @@ constexpr Band<SizedGear> gearbyheight[] = {
 };
 // clang-format on
 
-constexpr ClassSet unarmoredclasses = ClassSet::range(Abjurer, Transmuter) | ClassSet::range(FireWizard, WaterWizard) |
-                                      ClassSet::range(Alchemist, SongWizard) |
-                                      ClassSet::range(Dimensionalist, Artificer) |
-                                      ClassSet{Magician, Bard, IceWizard, WildMage, Chronomancer, Monk};
+constexpr ClassSet outfitlessphases = armorlessclasses | ClassSet{Chronomancer};
 
 bool isstoneage(const Character& c) { return c.milieu == milieucode::StoneAge; }
 
@@ -114,7 +112,7 @@ Protection dualclassprotection(Character c) {
         case Ranger: return {Armor::Studded};
         case Druid:
         case Shaman: return {Armor::Leather, Shield::Wood};
-        default: return unarmoredclasses.has(c.advancingclass) ? Protection{} : bestofclasses(c);
+        default: return outfitlessphases.has(c.advancingclass) ? Protection{} : bestofclasses(c);
     }
 }
 

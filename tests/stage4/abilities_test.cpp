@@ -156,6 +156,7 @@ TEST(Equipment, ArmorFitsTheLimitsTheMilieuAndTheHeight) {
         {human(Fighter), WITH(c.chainmailonly = c.noshield = true, c.height = 36), {"15 lb  Small chain mail\n 1 lb"}},
         {human(Druid), WITH(), {"15 lb  Leather armor\n10 lb  Wood shield\n", "mistletoe"}, {"prayer book"}},
         {dualclass({{Fighter, 3}, {Magician, 30}}, 4), WITH(), {"license\n 1 lb  Professional's manual\n"}},
+        {dualclass({{Fighter, 3}, {Arcanist, 30}}, 4), WITH(), {"license\n 1 lb  Professional's manual\n"}},
         {dualclass({{Fighter, 3}, {Magician, 30}}, 7), WITH(), {"license\n50 lb  Plate mail\n10 lb  Metal shield\n"}},
         {dualclass({{Cleric, 3}, {Magician, 30}}, 7),
          WITH(c.sectstuddedonly = c.sectnoshield = true),
