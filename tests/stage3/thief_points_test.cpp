@@ -50,6 +50,28 @@ TEST(ThiefPoints, RandomAmountsNeverPauseAndEnoughPointsFillTheListedSkills) {
     }
 }
 
+// A ranger's stealth, and a fighter's silent moves, follow tables of their own and give no thief percentages.
+TEST(ThiefPoints, OthersGetThePercentagesOfTheThiefSkillsTheyOwnUnasked) {
+    const struct {
+        classcode charclass;
+        Flag owned;
+        bool percentages;
+    } cases[] = {
+        {Ranger, &Character::hashideinshadows, false}, {Ranger, &Character::hasmovesilently, false},
+        {Fighter, &Character::hasmovesilently, false}, {Fighter, &Character::hashideinshadows, true},
+        {Paladin, &Character::hasmovesilently, true},  {Ranger, &Character::hasescapebonds, true},
+        {Magician, &Character::hasdetectnoise, true},
+    };
+    for (const auto& [charclass, owned, percentages] : cases) {
+        Character c = makecharacter(racecode::Human, charclass);
+        c.*owned = true;
+        Rig rig;
+        stage3::choosethiefskills(c, rig.ask);
+        EXPECT_EQ(c.climbwalls, percentages ? 60 : 0) << builtinclassnames[charclass];
+        EXPECT_TRUE(rig.screens.empty());
+    }
+}
+
 TEST(ThiefPoints, StealthThatIsFilledUnaskedIsStillAThiefs) {
     Character c = makecharacter(racecode::Human, Thief);
     c.levelxp[c.level] = 20'000;
