@@ -6,11 +6,9 @@
 
 namespace stargen {
 
-inline void inclangnum(Character& c) { ++c.langnum; }
-
 // Languages stand at the head of the list of specifics, in the order in which they were learned.
 inline void addlanguage(Character& c, std::string_view language) {
-    inclangnum(c);
+    ++c.langnum;
     c.profspecific[c.langnum] = language;
 }
 
