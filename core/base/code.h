@@ -42,13 +42,14 @@ inline constexpr auto codesfrom = [] {
 template <Code C>
 inline constexpr auto every = codesfrom<C{1}, lastcode(C{})>;
 
-// A set of codes: `constexpr ClassSet warriors{Fighter, Paladin, Ranger};`.
+// A set of codes: `constexpr ClassSet warriors{Fighter, Paladin, Ranger};`. A code past the last is checked like an
+// index of an `Array`.
 template <Code C>
 class CodeSet {
 public:
     constexpr CodeSet() = default;
-    constexpr CodeSet(std::initializer_list<C> codes) {
-        for (const C code : codes) add(code);
+    constexpr CodeSet(std::initializer_list<C> codes, Place place = Place::here()) {
+        for (const C code : codes) add(code, place);
     }
 
     static constexpr CodeSet range(C first, C last) {
@@ -59,8 +60,8 @@ public:
 
     constexpr bool has(C code) const { return number(code) < capacity && (words_[word(code)] & bit(code)) != 0; }
     constexpr bool empty() const { return *this == CodeSet{}; }
-    constexpr void add(C code) { words_.at(word(code)) |= bit(code); }
-    constexpr void remove(C code) { words_.at(word(code)) &= ~bit(code); }
+    constexpr void add(C code, Place place = Place::here()) { words_[checked(code, place)] |= bit(code); }
+    constexpr void remove(C code, Place place = Place::here()) { words_[checked(code, place)] &= ~bit(code); }
 
     constexpr CodeSet operator|(CodeSet other) const {
         for (std::size_t i = 0; i < words_.size(); ++i) other.words_[i] |= words_[i];
@@ -77,6 +78,10 @@ private:
     static constexpr int capacity = number(lastcode(C{})) + 1;
     static constexpr std::size_t word(C code) { return number(code) / 64; }
     static constexpr std::uint64_t bit(C code) { return std::uint64_t{1} << number(code) % 64; }
+    static constexpr std::size_t checked(C code, Place place) {
+        checkrange(number(code), 0, capacity - 1, place);
+        return word(code);
+    }
 
     std::array<std::uint64_t, (capacity + 63) / 64> words_{};
 };

@@ -14,6 +14,10 @@ TEST(Base, AValueOrIndexOutOfRangeIsError201AtItsPlace) {
     std::vector<int> grown(3);
     EXPECT_EQ(errorof([&] { entryof(grown, 3) = 1; }), 201);
     EXPECT_EQ(errorof([&] { entryof(grown, -1) = 1; }), 201);
+    ClassSet classes;
+    const auto pastthelast = static_cast<classcode>(number(lastcode(classcode{})) + 1);
+    EXPECT_EQ(errorof([&] { classes.add(pastthelast); }), 201);
+    EXPECT_EQ(errorof([&] { classes.remove(pastthelast); }), 201);
     const int line = __LINE__ + 1;
     const auto pastthetable = [&] { c.levelxp[121] = 0; };
     EXPECT_THAT(pastthetable, testing::ThrowsMessage<RuntimeError>(HasSubstr(concat("base_test.cpp:", line, '\n'))));
