@@ -1,3 +1,7 @@
+#include <map>
+#include <sstream>
+
+#include "stage4/magic/turning_tables.h"
 #include "stage5/spells/priest_lists.h"
 #include "tests/stage5/section_text.h"
 
@@ -175,6 +179,65 @@ TEST(Turning, FollowsTheCurrentLevel) {
         c.canturnundead = true;
         c.priestlevel = maxlevel;
         EXPECT_THAT(spelllines(c, "Skeleton:"), ElementsAre(line));
+    }
+}
+
+using Rolls = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> wordsof(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// The cleric's table of the template, by undead: the cells for levels 1 to 9, 10-11, 12-13 and 14 up.
+Rolls templatetable() {
+    Character c = human(classcode::Cleric);
+    c.canturnundead = true;
+    TextWriter sheet;
+    stage4::undeadtables(c, sheet);
+    Rolls rows;
+    for (const std::string& line : linesof(sheet.text())) {
+        std::vector<std::string> words = wordsof(line);
+        if (words.empty() || words[0] == "Level" || line.starts_with('/')) continue;
+        const std::string name = words[0];
+        words.erase(words.begin());
+        // The cells of a row are right-aligned: a row starts at the first level that has a roll.
+        words.insert(words.begin(), 12 - words.size(), "");
+        rows[name] = words;
+    }
+    return rows;
+}
+
+// The rolls of the sheet of a cleric at this level, by undead.
+std::map<std::string, std::string> sheetrolls(int level) {
+    Character c = human(classcode::Cleric, level);
+    c.canturnundead = true;
+    std::map<std::string, std::string> rolls;
+    for (const std::string& line : spelllines(c, "   ")) {
+        const std::vector<std::string> words = wordsof(line);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (!words[k].ends_with(':')) continue;
+            const bool hasroll = k + 1 < words.size() && !words[k + 1].ends_with(':');
+            rolls[words[k].substr(0, words[k].size() - 1)] = hasroll ? words[k + 1] : "";
+        }
+    }
+    return rolls;
+}
+
+TEST(Turning, TheRollsAreTheColumnOfTheTemplatesTable) {
+    const Rolls table = templatetable();
+    ASSERT_EQ(table.size(), 12U);
+    const std::pair<int, std::size_t> columns[] = {{1, 0},  {2, 1},   {3, 2},   {4, 3},   {5, 4},
+                                                   {6, 5},  {7, 6},   {8, 7},   {9, 8},   {10, 9},
+                                                   {11, 9}, {12, 10}, {13, 10}, {14, 11}, {30, 11}};
+    for (const auto& [level, column] : columns) {
+        const std::map<std::string, std::string> rolls = sheetrolls(level);
+        for (const auto& [undead, cells] : table) {
+            ASSERT_TRUE(rolls.contains(undead)) << undead;
+            EXPECT_EQ(rolls.at(undead), cells.at(column)) << undead << " at level " << level;
+        }
     }
 }
 
