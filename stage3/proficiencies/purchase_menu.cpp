@@ -13,6 +13,10 @@ namespace {
 using enum profcode;
 
 constexpr int maxpurchases = 60;
+// The prompt has the row below the menu to itself, so that the whole screen fits a window of 24 rows.
+constexpr int promptrow = 24;
+constexpr int widerows = promptrow - 1;
+constexpr int narrowwidth = 16;
 
 // Whoever has one of these may buy it again, to swim faster or to throw farther.
 constexpr ProfSet improvable{Swimming, Throwing};
@@ -83,8 +87,11 @@ private:
     bool isonsale(profcode prof) const { return isoffered(prof) && (!freepick() || recommended_.has(prof)); }
     void notelisted();
     void learn(profcode prof);
+    // More entries than four columns hold above the prompt go into five narrower ones.
+    bool isnarrow() const { return size() > widerows * 4; }
     char mark(profcode prof) const;
     std::string label(profcode prof) const;
+    std::string narrowlabel(profcode prof, int room) const;
     std::string entry(int position) const;
 
     Character& c;
@@ -161,9 +168,24 @@ std::string PurchaseMenu::label(profcode prof) const {
     return concat(name, repeated(" ", 15 - static_cast<int>(name.size())));
 }
 
+// A name is cut to leave room for its price.
+std::string PurchaseMenu::narrowlabel(profcode prof, int room) const {
+    const bool improves = isimprovement(prof);
+    const int cost = c.profcost[prof];
+    const std::string price = cost > 1 || improves ? concat('[', cost, ']') : "";
+    const std::string name(improves ? (prof == Swimming ? "Swim Faster" : "Throw Farther") : profname(c, prof));
+    const std::string cut = name.substr(0, room - static_cast<int>(price.size()));
+    return cut + repeated(" ", room - static_cast<int>(cut.size() + price.size())) + price;
+}
+
 std::string PurchaseMenu::entry(int position) const {
     const profcode prof = menu_[position];
     if (!c.proflisted.has(prof)) return "";
+    if (isnarrow()) {
+        if (!canbuy(position)) return repeated("-", narrowwidth - 1) + ' ';
+        const std::string number = concat(padded(position), '.', mark(prof));
+        return number + narrowlabel(prof, narrowwidth - 1 - static_cast<int>(number.size()));
+    }
     if (!canbuy(position)) return "------------------- ";
     if (isimprovement(prof) && c.multitalented > 0) {
         return concat(position, prof == Swimming ? ". Swim Faster [1]" : ". Throw Farther [1]");
@@ -172,8 +194,8 @@ std::string PurchaseMenu::entry(int position) const {
 }
 
 void PurchaseMenu::show(Screen& screen) const {
-    const Columns columns = Columns::balanced({1, 21, 41, 61}, size());
-    const int promptrow = std::max(24, columns.rows + 1);
+    const Columns columns =
+        isnarrow() ? Columns::balanced({1, 17, 33, 49, 65}, size()) : Columns::balanced({1, 21, 41, 61}, size());
     screen.clear();
     screen.moveto(1, promptrow);  // makes the room first: an entry that ends in the last column would scroll
     columns.show(screen, size(), [&](int position) { return entry(position); });

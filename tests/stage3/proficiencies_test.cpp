@@ -104,8 +104,10 @@ TEST(Proficiencies, NoMoreIsSoldThanCanBeNamed) {
         c.milieu = milieucode::Planescape;
         c.langnum = languages;
         Rig rig;
-        rig.player = [](const Picture& screen) {
-            return contains(screen.text(), "Planar Surv [") ? numberof(screen, "Planar Surv [") : declineall(screen);
+        // In the five columns of so long a menu Planar Survival is the later of two entries "Planar S[".
+        rig.player = [](Picture screen) {
+            std::ranges::reverse(screen.rows);
+            return contains(screen.text(), "Planar S[") ? numberof(screen, "Planar S[") : declineall(screen);
         };
         chooseproficiencies(c, rig.ask);
         EXPECT_EQ(c.survplanes, planes);
@@ -113,6 +115,29 @@ TEST(Proficiencies, NoMoreIsSoldThanCanBeNamed) {
         rig.ask.autoall = true;
         choosespecifics(c, rig.ask);
         EXPECT_FALSE(c.profspecific[languages + planes].empty());
+    }
+}
+
+// Four columns hold 92 entries above the prompt; the planar proficiencies make more, and then five columns do.
+TEST(Proficiencies, ALongMenuStaysAboveThePromptInAWindowOf24Rows) {
+    const std::tuple<milieucode, const char*, const char*> cases[] = {
+        {milieucode::LateMedieval, "Woodland Su", " 1. Agriculture [3] 24. Deep Diving [2] "},
+        {milieucode::Planescape, "Woodland", " 1. Agricult[3] 21. Cobbling[3] 41. Hunting [2] 61. Planar S[2] "},
+    };
+    for (const auto& [milieu, last, firstrow] : cases) {
+        Character c = fighter(300);
+        c.milieu = milieu;
+        Rig rig;
+        play(rig, {""}, declineall);
+        chooseproficiencies(c, rig.ask);
+
+        const Picture& menu = rig.screens.at(1);
+        EXPECT_THAT(menu.row(1), testing::StartsWith(firstrow));
+        EXPECT_THAT(menu.row(24), testing::StartsWith("306 points remain.  "));
+        EXPECT_EQ(menu.rows.size(), 24U);
+        const int entries = std::stoi(numberof(menu, last));
+        EXPECT_EQ(entries > 92, milieu == milieucode::Planescape) << entries;
+        for (int number = 1; number <= entries; ++number) EXPECT_THAT(menu.text(), HasSubstr(concat(number, '.')));
     }
 }
 
