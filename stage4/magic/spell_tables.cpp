@@ -6,6 +6,7 @@
 #include "core/rules/level_limits.h"
 #include "core/rules/levels.h"
 #include "core/rules/spells_per_day.h"
+#include "stage4/magic/spirits.h"
 #include "stage4/magic/turning_tables.h"
 
 namespace stargen::stage4 {

@@ -8,7 +8,4 @@ namespace stargen::stage4 {
 // The rolls to turn or recruit the undead, for one who can.
 void undeadtables(const Character& c, Writer& sheet);
 
-// How many spirits serve a shaman, or one who bought a shaman's powers.
-void spirittable(const Character& c, Writer& sheet);
-
 }  // namespace stargen::stage4
