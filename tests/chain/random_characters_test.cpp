@@ -7,8 +7,6 @@
 namespace stargen::test {
 namespace {
 
-using testing::IsEmpty;
-
 int setting(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::stoi(value) : otherwise;

@@ -57,7 +57,7 @@ inline void play(Rig& rig, std::deque<std::string> answers) {
 
 // Customizes where it can and takes the first entry of every menu. Review number `refused` (counted in `reviews`) is
 // answered with `refusal`, every other one is accepted.
-inline void firstofeverything(Rig& rig, int& reviews, int refused = 0, std::string refusal = "n") {
+inline void firstofeverything(Rig& rig, int& reviews, int refused = 0, const std::string& refusal = "n") {
     reviews = 0;
     rig.player = [&reviews, refused, refusal](const Picture& screen) -> std::string {
         const std::string& prompt = screen.prompt;
