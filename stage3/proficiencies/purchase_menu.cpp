@@ -13,9 +13,10 @@ namespace {
 using enum profcode;
 
 constexpr int maxpurchases = 60;
-// The prompt has the row below the menu to itself, so that the whole screen fits a window of 24 rows.
-constexpr int promptrow = 24;
-constexpr int widerows = promptrow - 1;
+// The prompt has the row below the menu to itself, row 24 at the earliest. Four columns may grow by a row, which puts
+// the prompt on the last row of the screen; a menu longer than that takes five narrower columns.
+constexpr int firstpromptrow = 24;
+constexpr int tallestcolumn = Console::height - 1;
 constexpr int narrowwidth = 16;
 
 // Whoever has one of these may buy it again, to swim faster or to throw farther.
@@ -87,8 +88,8 @@ private:
     bool isonsale(profcode prof) const { return isoffered(prof) && (!freepick() || recommended_.has(prof)); }
     void notelisted();
     void learn(profcode prof);
-    // More entries than four columns hold above the prompt go into five narrower ones.
-    bool isnarrow() const { return size() > widerows * 4; }
+    // More entries than four columns hold on the screen go into five narrower ones.
+    bool isnarrow() const { return size() > tallestcolumn * 4; }
     char mark(profcode prof) const;
     std::string label(profcode prof) const;
     std::string narrowlabel(profcode prof, int room) const;
@@ -196,6 +197,7 @@ std::string PurchaseMenu::entry(int position) const {
 void PurchaseMenu::show(Screen& screen) const {
     const Columns columns =
         isnarrow() ? Columns::balanced({1, 17, 33, 49, 65}, size()) : Columns::balanced({1, 21, 41, 61}, size());
+    const int promptrow = std::max(firstpromptrow, columns.rows + 1);
     screen.clear();
     screen.moveto(1, promptrow);  // makes the room first: an entry that ends in the last column would scroll
     columns.show(screen, size(), [&](int position) { return entry(position); });

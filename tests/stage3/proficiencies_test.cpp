@@ -104,10 +104,8 @@ TEST(Proficiencies, NoMoreIsSoldThanCanBeNamed) {
         c.milieu = milieucode::Planescape;
         c.langnum = languages;
         Rig rig;
-        // In the five columns of so long a menu Planar Survival is the later of two entries "Planar S[".
-        rig.player = [](Picture screen) {
-            std::ranges::reverse(screen.rows);
-            return contains(screen.text(), "Planar S[") ? numberof(screen, "Planar S[") : declineall(screen);
+        rig.player = [](const Picture& screen) {
+            return contains(screen.text(), "Planar Surv [") ? numberof(screen, "Planar Surv [") : declineall(screen);
         };
         chooseproficiencies(c, rig.ask);
         EXPECT_EQ(c.survplanes, planes);
@@ -118,26 +116,39 @@ TEST(Proficiencies, NoMoreIsSoldThanCanBeNamed) {
     }
 }
 
-// Four columns hold 92 entries above the prompt; the planar proficiencies make more, and then five columns do.
-TEST(Proficiencies, ALongMenuStaysAboveThePromptInAWindowOf24Rows) {
-    const std::tuple<milieucode, const char*, const char*> cases[] = {
-        {milieucode::LateMedieval, "Woodland Su", " 1. Agriculture [3] 24. Deep Diving [2] "},
-        {milieucode::Planescape, "Woodland", " 1. Agricult[3] 21. Cobbling[3] 41. Hunting [2] 61. Planar S[2] "},
+// Four columns hold 92 entries above the prompt on row 24, and 96 with the prompt on the last row; a longer menu takes
+// five columns, so that nothing scrolls away.
+TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
+    struct Case {
+        classcode charclass;
+        milieucode milieu;
+        int entries;
+        const char* firstrow;
+        int promptrow;
     };
-    for (const auto& [milieu, last, firstrow] : cases) {
-        Character c = fighter(300);
-        c.milieu = milieu;
+    const Case cases[] = {
+        {classcode::Fighter, milieucode::LateMedieval, 91, " 1. Agriculture [3] 24. Deep Diving [2] 47. Legal Proce ",
+         24},
+        {classcode::Fighter, milieucode::Planescape, 96, " 1. Agriculture [3] 25. Deep Diving [2] 49. Legal Proce ",
+         25},
+        {classcode::Magician, milieucode::Planescape, 97, " 1. Agricult[3] ", 24},
+    };
+    for (const Case& test : cases) {
+        Character c = makecharacter(racecode::Human, test.charclass);
+        c.charpoints = 300;
+        c.langnum = 1;
+        c.profspecific[1] = "Common";
+        c.milieu = test.milieu;
         Rig rig;
         play(rig, {""}, declineall);
         chooseproficiencies(c, rig.ask);
 
         const Picture& menu = rig.screens.at(1);
-        EXPECT_THAT(menu.row(1), testing::StartsWith(firstrow));
-        EXPECT_THAT(menu.row(24), testing::StartsWith("306 points remain.  "));
-        EXPECT_EQ(menu.rows.size(), 24U);
-        const int entries = std::stoi(numberof(menu, last));
-        EXPECT_EQ(entries > 92, milieu == milieucode::Planescape) << entries;
-        for (int number = 1; number <= entries; ++number) EXPECT_THAT(menu.text(), HasSubstr(concat(number, '.')));
+        EXPECT_THAT(menu.row(1), testing::StartsWith(test.firstrow));
+        EXPECT_THAT(menu.row(test.promptrow), HasSubstr("points remain.  "));
+        EXPECT_EQ(menu.rows.size(), static_cast<std::size_t>(test.promptrow));
+        for (int number = 1; number <= test.entries; ++number) EXPECT_THAT(menu.text(), HasSubstr(concat(number, '.')));
+        EXPECT_THAT(menu.text(), Not(HasSubstr(concat(test.entries + 1, '.'))));
     }
 }
 
