@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
 #include <cstdlib>
 
 #include "core/handoff/sheet_template.h"
@@ -34,9 +38,65 @@ void checksheet(const std::string& sheet, const Character& c) {
     EXPECT_TRUE(contains(sheet, level) && contains(sheet, hitpoints)) << level << hitpoints;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __sanitizer_set_death_callback(void (*callback)());
+#endif
+
+// A character that crashes the test, or plays for longer than a minute without showing a screen or drawing a die, is
+// not caught by the rig: on the way out the process names the seed it was playing.
+class SeedWitness {
+public:
+    explicit SeedWitness(int seed) {
+        static const bool installed = install();
+        (void)installed;
+        playing = seed;
+        alarm(60);
+    }
+    ~SeedWitness() { alarm(0); }
+    SeedWitness(const SeedWitness&) = delete;
+    SeedWitness& operator=(const SeedWitness&) = delete;
+
+private:
+    static bool install() {
+        // The sanitizers report a fault themselves; only their last word is ours.
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(tell);
+        for (const int signal : {SIGABRT, SIGALRM}) std::signal(signal, onsignal);
+#else
+        for (const int signal : {SIGABRT, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, onsignal);
+#endif
+        return true;
+    }
+
+    // Only calls that are safe in a signal handler.
+    static void tell() {
+        constexpr std::string_view lead = "\nplaying seed ";
+        std::array<char, 32> text{};
+        std::size_t size = lead.copy(text.data(), lead.size());
+        std::array<char, 12> digits{};
+        std::size_t count = 0;
+        long value = playing;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (count > 0) text[size++] = digits[--count];
+        text[size++] = '\n';
+        (void)!write(STDERR_FILENO, text.data(), size);
+    }
+    static void onsignal(int signal) {
+        tell();
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+
+    static inline volatile std::sig_atomic_t playing = 0;
+};
+
 // The seed decides the campaign, the player's style and every draw.
 std::optional<Character> play(int seed, const std::vector<std::string>& favourites = {}) {
     SCOPED_TRACE(concat("seed ", seed));
+    const SeedWitness witness(seed);
     Rig rig(seed);
     drawcampaign(rig.disk, rig.dice);
     Player player(static_cast<Style>(seed % 3), ~seed);
