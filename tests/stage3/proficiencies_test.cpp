@@ -16,12 +16,18 @@ namespace {
 using enum profcode;
 using namespace stage3;
 
-// A fighter is allowed 6 points on top of these.
-Character fighter(int points, kitnum kit = kitnum::NoKit) {
-    Character c = makecharacter(racecode::Human, classcode::Fighter);
+// A human who speaks Common, with points to spend.
+Character learner(classcode charclass, int points) {
+    Character c = makecharacter(racecode::Human, charclass);
     c.charpoints = points;
     c.langnum = 1;
     c.profspecific[1] = "Common";
+    return c;
+}
+
+// A fighter is allowed 6 points on top of these.
+Character fighter(int points, kitnum kit = kitnum::NoKit) {
+    Character c = learner(classcode::Fighter, points);
     c.kit = kit;
     if (kit != kitnum::NoKit) c.kitflag[kit] = true;
     return c;
@@ -134,10 +140,7 @@ TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
         {classcode::Magician, milieucode::Planescape, 97, " 1. Agricult[3] ", 24},
     };
     for (const Case& test : cases) {
-        Character c = makecharacter(racecode::Human, test.charclass);
-        c.charpoints = 300;
-        c.langnum = 1;
-        c.profspecific[1] = "Common";
+        Character c = learner(test.charclass, 300);
         c.milieu = test.milieu;
         Rig rig;
         play(rig, {""}, declineall);

@@ -4,6 +4,7 @@
 #include "core/rules/specials.h"
 #include "stage4/driver.h"
 #include "tests/stage4/sheet_text.h"
+#include "tests/support/characters.h"
 
 namespace stargen::test {
 namespace {
@@ -12,18 +13,12 @@ using enum classcode;
 using enum racecode;
 using enum weaponcode;
 
-Character person(Character c, std::string_view name, std::string_view title) {
-    c.charactername = name;
+Character person(const Character& base, std::string_view name, std::string_view title) {
+    Character c = named(base, name);
     c.charactertitle = title;
-    c.playername = "Robin";
-    c.age = 24;
-    c.maxage = 96;
-    c.langnum = 1;
-    c.profspecific[1] = "Common";
     c.detectnoise = 15;
     c.wildodds = 1;
     c.wildroll = 57;
-    c.appearance1 = "has brown eyes and black hair.";
     c.traitline = {"Keeps a diary", "Hums at work", "Distrusts boats", "Is an early riser"};
     return c;
 }

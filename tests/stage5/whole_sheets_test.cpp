@@ -12,16 +12,7 @@ using enum classcode;
 using enum racecode;
 
 // A character as stage 3 hands it on, at a row of its level table.
-Character person(Character c, std::string_view name, int row) {
-    c.charactername = name;
-    c.playername = "Robin";
-    c.age = 24;
-    c.maxage = 96;
-    c.langnum = 1;
-    c.profspecific[1] = "Common";
-    c.appearance1 = "has brown eyes and black hair.";
-    return finished(c, row);
-}
+Character person(const Character& c, std::string_view name, int row) { return finished(named(c, name), row); }
 
 Character cleric() {
     Character c = makecharacter(Human, Cleric);

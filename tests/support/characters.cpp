@@ -44,6 +44,17 @@ Character makedualclass(std::initializer_list<std::pair<classcode, int>> phases)
     return c;
 }
 
+Character named(Character c, std::string_view name) {
+    c.charactername = name;
+    c.playername = "Robin";
+    c.age = 24;
+    c.maxage = 96;
+    c.langnum = 1;
+    c.profspecific[1] = "Common";
+    c.appearance1 = "has brown eyes and black hair.";
+    return c;
+}
+
 Character finished(Character c, int row) {
     Dice dice(1);
     levellimits(c);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "core/state/character.h"
 
@@ -12,6 +13,9 @@ Character makecharacter(racecode race, classcode charclass, std::initializer_lis
 
 // A human with a dual-class career: each class with the levels spent in it, and 30 for the last.
 Character makedualclass(std::initializer_list<std::pair<classcode, int>> phases);
+
+// Names the character and gives it what every one has when it leaves stage 3: a player, an age, Common and looks.
+Character named(Character c, std::string_view name);
 
 // Gives the character a level table with four more hit points in each row, a row of it, an armour class and a body.
 Character finished(Character c, int row = 1);
