@@ -83,8 +83,9 @@ void evenhalves(Character& c) {
 }
 
 // The purchases and the split change hit dice and attacks. Changed scores can also merge rows of the table.
-void renewleveltable(Character& c, Dice& dice) {
-    tablewithinlimits(c, dice);
+void renewleveltable(Character& c, Dialogue& ask) {
+    tablewithinlimits(c, ask.dice);
+    if (c.charclass == classcode::NonAdventurer) return levelandpoints(c, ask);  // his one level, which asks nothing
     c.toplevel = c.levelchoices;
     c.level = std::min<int>(c.level, c.levelchoices);
     computelevels(c, c.level);
@@ -96,7 +97,7 @@ void spendinganything(Character& c, Dialogue& ask) {
     kitandbonus(c, ask);
     levelphase(c, ask);
     redoablekeepingfocus(c, ask, freebuild);
-    if (c.charclass != classcode::NonAdventurer) renewleveltable(c, ask.dice);
+    renewleveltable(c, ask);
 }
 
 }  // namespace

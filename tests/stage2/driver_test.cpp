@@ -87,21 +87,34 @@ TEST(PointTotals, FreeBuildRollsHitPointsWithWhatWasBought) {
 }
 
 TEST(PointTotals, FreeBuildSplitsTheScoresBeforeTheLastLevelTable) {
-    // Constitution 16 splits into Health and Fitness; a fighter's first hit die is 10, plus his Fitness bonus.
+    // Constitution 16 splits into Health and Fitness; a first fighter hit die is 10, plus the warrior Fitness bonus.
+    // A non-adventurer has no row of his own, but his table keeps the fighter column all the same.
     const struct {
-        std::string split;
+        classcode charclass;
+        std::deque<std::string> answers;
         int fitness, hitpoints;
-    } cases[] = {{"1", 18, 10 + 4}, {"5", 14, 10}};
-    for (const auto& [split, fitness, hitpoints] : cases) {
-        Character c = newcomer(Human, Fighter);
+    } cases[] = {
+        {Fighter, {"0", "1", "1", "@Done", "@Done", "@Done", "y", "1", "y"}, 18, 10 + 4},
+        {Fighter, {"0", "1", "1", "@Done", "@Done", "@Done", "y", "5", "y"}, 14, 10},
+        {NonAdventurer, {"0", "1", "@Done", "@Done", "y", "1", "y"}, 18, 10 + 4},
+        {NonAdventurer, {"0", "1", "@Done", "@Done", "y", "5", "y"}, 14, 10},
+    };
+    for (const auto& [charclass, answers, fitness, hitpoints] : cases) {
+        SCOPED_TRACE(concat(builtinclassnames[charclass], ", Fitness ", fitness));
+        Character c = newcomer(Human, charclass);
         c.spendanything = c.usesubabilities = true;
         c.strength = c.dexterity = c.intelligence = c.wisdom = c.charisma = 3;
         c.constitution = 16;
         Rig rig;
-        play(rig, {"0", "1", "1", "@Done", "@Done", "@Done", "y", split, "y"});
+        play(rig, answers);
         stage2::spendpoints(c, rig.ask);
         EXPECT_EQ(c.fitness, fitness);
-        EXPECT_EQ(c.hitpoints[1], hitpoints) << split;
+        EXPECT_EQ(c.fighterhp[1], hitpoints);
+        if (charclass == Fighter) {
+            EXPECT_EQ(c.hitpoints[1], hitpoints);
+        } else {
+            EXPECT_TRUE(c.levelchoices == 1 && c.toplevel == 1 && c.level == 1);
+        }
     }
 }
 
