@@ -37,6 +37,9 @@ struct LevelRange {
     int low = 1, high = maxlevel;
 };
 
+// The bonus rides on every die, the new one too: the best a level can show.
+int bestdie(const Character& c, levelgroup group) { return hitdie(c, group).sides + hitpointbonus(c); }
+
 int highestdie(const Character& c, levelgroup group) {
     return std::min<int>(c.*groupfields[group].maximum, hitdie(c, group).dicelevels);
 }
@@ -59,7 +62,7 @@ void showdice(const Character& c, Screen& screen, LevelRange range) {
 // The level whose die is to be rolled again, or 0. A die that no roll can beat is not sold.
 int choosedie(const Character& c, Dialogue& ask, LevelRange range) {
     const auto improvable = [&](int level) {
-        return between(level, range.low, range.high) && dieroll(c, range.group, level) < hitdie(c, range.group).sides;
+        return between(level, range.low, range.high) && dieroll(c, range.group, level) < bestdie(c, range.group);
     };
     const Question question{
         .low = 1, .high = highestdie(c, range.group), .accepts = improvable, .exit = 0, .onback = OnBack::AskAgain};
@@ -68,7 +71,7 @@ int choosedie(const Character& c, Dialogue& ask, LevelRange range) {
 
 void reroll(Character& c, Dialogue& ask, levelgroup group, int level) {
     c.charpoints -= rerollprice;
-    const int roll = ask.dice.roll(hitdie(c, group).sides);
+    const int roll = ask.dice.roll(hitdie(c, group).sides) + hitpointbonus(c);
     const int gain = roll - dieroll(c, group, level);
     ask.line();
     ask.line("Your reroll was a \"", roll, "\"...");

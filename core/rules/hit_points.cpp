@@ -47,7 +47,7 @@ int classlesshitpoints(const Character& c, Dice& dice) {
 HitPointRolls rollgroup(const Character& c, levelgroup group, int start, Dice& dice) {
     const HitDie die = hitdie(c, group);
     const int fitness = fitnessbonus(c, group);
-    const int bought = int{c.racehpbonus} + int{c.classhpbonus};
+    const int bought = hitpointbonus(c);
 
     HitPointRolls totals;
     totals[0] = start;
@@ -102,6 +102,8 @@ HitDie hitdie(const Character& c, levelgroup group) {
 int fitnessbonus(const Character& c, levelgroup group) {
     return hitdie(c, group).warriorfitness ? bandfor(warriorfitnesshp, c.fitness) : bandfor(fitnesshp, c.fitness);
 }
+
+int hitpointbonus(const Character& c) { return int{c.racehpbonus} + int{c.classhpbonus}; }
 
 void hitpointtables(Character& c, Dice& dice) {
     if (!between(c.fitness, 1, 25)) c.fitness = c.constitution;

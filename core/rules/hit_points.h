@@ -19,6 +19,9 @@ HitDie hitdie(const Character& c, levelgroup group);
 // What Fitness adds to each of the group's dice.
 int fitnessbonus(const Character& c, levelgroup group);
 
+// What a bought Hit Point Bonus adds to every level of every group.
+int hitpointbonus(const Character& c);
+
 // Rolls the totals of all five groups for every level, and sets `racialhp`.
 void hitpointtables(Character& c, Dice& dice);
 

@@ -1,5 +1,6 @@
 #include "stage3/hit_points.h"
 
+#include "core/rules/hit_points.h"
 #include "core/rules/level_table.h"
 #include "core/rules/levels.h"
 #include "tests/support/characters.h"
@@ -36,6 +37,57 @@ TEST(Rerolls, OnlyABetterRollCountsAndTheBestIsNotSold) {
     EXPECT_EQ(c.hitpoints[30], 17 + 7 * 3 + 21 * 3);
     EXPECT_EQ(c.fighterlevel, 1);
     EXPECT_FALSE(rig.ask.goback);
+}
+
+TEST(Rerolls, TheHitPointBonusRidesOnTheNewRollToo) {
+    const struct {
+        bool bonus;
+        int level, die, roll;   // the die as rolled, before the bonus
+        std::string_view told;  // nothing when the die is not sold
+        int gain;
+    } cases[] = {
+        {false, 2, 3, 7, "your hit points by 4", 4},
+        {false, 2, 3, 3, "  Sorry.", 0},
+        {false, 2, 3, 2, "  Sorry.", 0},
+        {false, 1, 10, 10, "", 0},
+        {true, 2, 3, 4, "your hit points by 1", 1},
+        {true, 2, 3, 10, "your hit points by 7", 7},
+        {true, 2, 3, 3, "  Sorry.", 0},
+        {true, 2, 3, 2, "  Sorry.", 0},
+        {true, 1, 10, 10, "", 0},
+        {true, 2, 9, 10, "your hit points by 1", 1},
+    };
+    for (const auto& row : cases) {
+        Character c = makecharacter(racecode::Human, Fighter);
+        c.classhpbonus = row.bonus;
+        c = rolled(c, 4, 3);
+        if (row.level > 1) {
+            for (int later = row.level; later <= maxlevel; ++later) c.fighterhp[later] += row.die - 3;
+            rebuildhitpoints(c);
+        }
+        const Character before = c;
+        const int shown = row.die + int{row.bonus};
+        Rig rig{std::to_string(row.level), "y", "0"};
+        rig.dice.loaded = {row.roll - 1};
+        rerollhitpoints(c, rig.ask);
+
+        const std::string at = concat(row.bonus ? "d10+1" : "d10", " level ", row.level, " roll ", row.roll);
+        EXPECT_EQ(rig.screens[0].row(4 + row.level), concat("   ", row.level, "      ", padded(shown))) << at;
+        EXPECT_EQ(rig.screens.back().row(4 + row.level), concat("   ", row.level, "      ", padded(shown + row.gain)))
+            << at;
+        if (row.told.empty()) {
+            EXPECT_THAT(rig.transcript(), Not(HasSubstr("Your reroll"))) << at;
+        } else {
+            EXPECT_THAT(rig.transcript(), HasSubstr(concat("Your reroll was a \"", row.roll + int{row.bonus}, '"')))
+                << at;
+            EXPECT_THAT(rig.transcript(), HasSubstr(row.told)) << at;
+        }
+        EXPECT_EQ(c.charpoints, row.told.empty() ? 4 : 2) << at;
+        for (const int level : {row.level - 1, row.level, maxlevel}) {
+            EXPECT_EQ(c.fighterhp[level], before.fighterhp[level] + (level < row.level ? 0 : row.gain)) << at;
+        }
+        EXPECT_EQ(c.hitpoints[c.levelchoices], before.hitpoints[c.levelchoices] + row.gain) << at;
+    }
 }
 
 TEST(Rerolls, ACombinationSharesTheGain) {
