@@ -82,7 +82,9 @@ void weaponavailability(Character& c) {
 }
 
 void dropunavailableweapons(Character& c) {
-    for (const weaponcode weapon : every<weaponcode>) c.weaponprof[weapon] &= c.weaponavailable[weapon];
+    for (const weaponcode weapon : every<weaponcode>) {
+        c.weaponprof[weapon] &= c.weaponavailable[weapon] || unarmedstyles.has(weapon);
+    }
 }
 
 void grantunarmedstyles(Character& c) {

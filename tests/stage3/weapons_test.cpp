@@ -114,6 +114,37 @@ TEST(WeaponPhase, TheClubsMacesAndFlailsBarTheMorningStarAndTheHoopak) {
     EXPECT_FALSE(c.weaponprof[MorningStar] || c.weaponprof[Hoopak] || c.weaponprof[MartialArts]);
 }
 
+TEST(WeaponPhase, AWarriorKeepsItsFreeUnarmedStylesWhicheverWayItDesignates) {
+    using enum milieucode;
+    // Straight to the designations and declining them, through the specialization screen, or out of points
+    // after two groups.
+    const Script notinterested{"", "", "41", "0", "4"}, specializing{"", "", "41", "0", "3", "0"},
+        twogroups{"", "", "2", "7", "0", "4"};
+    const struct {
+        milieucode milieu;
+        const Script& script;
+        bool weaponmaster, martialarts;
+    } cases[] = {
+        {LateMedieval, notinterested, false, false}, {LateMedieval, specializing, false, false},
+        {LateMedieval, twogroups, false, false},     {Oriental, notinterested, false, true},
+        {Oriental, specializing, false, true},       {LateMedieval, notinterested, true, false},
+    };
+    for (const auto& row : cases) {
+        Character c = withpoints(Fighter, 0);
+        c.milieu = row.milieu;
+        c.weaponspecability = true;
+        c.kitflag[kitnum::Weaponmaster] = row.weaponmaster;
+        Rig rig;
+        play(rig, (row.weaponmaster ? Script{"1"} : Script{}) + row.script, declineall);
+        chooseweapons(c, rig.ask);
+        const std::string at = concat(number(row.milieu), " after ", row.script[2], ", ", row.script.back());
+        EXPECT_THAT(rig.transcript(), HasSubstr("You may designate...")) << at;
+        EXPECT_EQ(c.weaponprof[Boxing], !row.weaponmaster) << at;
+        EXPECT_EQ(c.weaponprof[Wrestling], !row.weaponmaster) << at;
+        EXPECT_EQ(c.weaponprof[MartialArts], row.martialarts) << at;
+    }
+}
+
 TEST(WeaponPhase, MasteryNeedsTheLevelAndThePoints) {
     Character dual = makedualclass({{Fighter, 5}, {Thief, 30}});
     dual.charpoints = 0;
