@@ -23,24 +23,27 @@ std::string_view wildernessonly(const Character& c) {
 
 struct Skill {
     specialcode code;
+    Flag owned;  // the thief ability, which for Detect Magic is not the special "Detect Magic daily"
     Integer ThiefSkills::*chance;
     std::string_view label;
 };
 
+using C = Character;
+
 constexpr Skill sheetskills[] = {
-    {PickPockets, &ThiefSkills::pickpockets, "  Pick Pockets:     "},
-    {OpenLocks, &ThiefSkills::openlocks, "  Open Locks:       "},
-    {FindRemoveTraps, &ThiefSkills::findtraps},
-    {MoveSilently, &ThiefSkills::movesilently, "  Move Silently:    "},
-    {HideInShadows, &ThiefSkills::hideinshadows, "  Hide in Shadows:  "},
-    {DetectNoise, &ThiefSkills::detectnoise, "  Detect noise:     "},
-    {ClimbWalls, &ThiefSkills::climbwalls, "  Climb Walls:      "},
-    {ReadLanguages, &ThiefSkills::readlanguages, "  Read languages:   "},
-    {DetectMagic, &ThiefSkills::detectmagic, "  Detect Magic:     "},
-    {DetectIllusion, &ThiefSkills::detectillusion, "  Detect Illusion:  "},
-    {Bribe, &ThiefSkills::bribeofficial, "  Bribe Official:   "},
-    {Tunneling, &ThiefSkills::digtunnel, "  Dig Tunnel:       "},
-    {EscapeBonds, &ThiefSkills::escapebonds, "  Escape Bonds:     "},
+    {PickPockets, &C::haspickpockets, &ThiefSkills::pickpockets, "  Pick Pockets:     "},
+    {OpenLocks, &C::hasopenlocks, &ThiefSkills::openlocks, "  Open Locks:       "},
+    {FindRemoveTraps, &C::hasfindtraps, &ThiefSkills::findtraps},
+    {MoveSilently, &C::hasmovesilently, &ThiefSkills::movesilently, "  Move Silently:    "},
+    {HideInShadows, &C::hashideinshadows, &ThiefSkills::hideinshadows, "  Hide in Shadows:  "},
+    {DetectNoise, &C::hasdetectnoise, &ThiefSkills::detectnoise, "  Detect noise:     "},
+    {ClimbWalls, &C::hasclimbwalls, &ThiefSkills::climbwalls, "  Climb Walls:      "},
+    {ReadLanguages, &C::hasreadlanguages, &ThiefSkills::readlanguages, "  Read languages:   "},
+    {DetectMagic, &C::hasdetectmagic, &ThiefSkills::detectmagic, "  Detect Magic:     "},
+    {DetectIllusion, &C::hasdetectillusion, &ThiefSkills::detectillusion, "  Detect Illusion:  "},
+    {Bribe, &C::hasbribe, &ThiefSkills::bribeofficial, "  Bribe Official:   "},
+    {Tunneling, &C::hastunneling, &ThiefSkills::digtunnel, "  Dig Tunnel:       "},
+    {EscapeBonds, &C::hasescapebonds, &ThiefSkills::escapebonds, "  Escape Bonds:     "},
 };
 
 using SkillSet = CodeSet<specialcode>;
@@ -51,7 +54,7 @@ constexpr SkillSet stealthskills{MoveSilently, HideInShadows};
 SkillSet heldskills(const Character& c) {
     SkillSet held;
     for (const Skill& skill : sheetskills) {
-        if (hasspecial(c, skill.code)) held.add(skill.code);
+        if (c.*skill.owned) held.add(skill.code);
     }
     return held;
 }
@@ -64,7 +67,7 @@ void traplines(const Character& c, Writer& sheet, std::string_view label) {
 }
 
 void skilllines(const Character& c, Writer& sheet, const SkillSet& skills, std::string_view trapslabel = "") {
-    for (const auto& [code, chance, label] : sheetskills) {
+    for (const auto& [code, owned, chance, label] : sheetskills) {
         if (!skills.has(code)) continue;
         if (code == FindRemoveTraps) {
             traplines(c, sheet, trapslabel);

@@ -108,6 +108,22 @@ TEST(RangerSkills, AreThoseOfTheCurrentLevel) {
     });
 }
 
+TEST(ThiefSkills, DetectMagicIsTheThiefAbilityAndNotTheDailySpecial) {
+    expectsheets({
+        {human(Fighter),
+         WITH(c.hasdetectmagic = true, c.detectmagic = 15),
+         {"could even be combined.\n\n  Detect Magic:     15%\n\n"}},
+        {human(Fighter),
+         WITH(c.detectmagicdaily = true, c.detectmagic = 15),
+         {"  --Detect Magic daily\n"},
+         {"Detect Magic:", "initial percent chances"}},
+        {human(Thief), WITH(c.hasdetectmagic = true, c.detectmagic = 5), {"  Detect Magic:      5%\n"}},
+        {human(Thief), WITH(c.detectmagicdaily = true), {"  --Detect Magic daily\n"}, {"Detect Magic:"}},
+        {human(Bard), WITH(c.hasdetectmagic = true, c.detectmagic = 20), {"  Detect Magic:     20%\n  Identify item:"}},
+        {human(Bard), WITH(c.detectmagicdaily = true), {"  --Detect Magic daily\n"}, {"Detect Magic:"}},
+    });
+}
+
 TEST(StartingMoney, FollowsClassAndKit) {
     struct Case {
         classcode charclass;
