@@ -25,7 +25,6 @@ void derivevalues(Character& c) {
     maxpress(c);
     weightallowance(c);
     clericalignment(c);
-    if (c.udpsiwildtalent) c.haswildtalent = true;
 }
 
 void showcharacter(const Character& c, Screen& screen) {

@@ -64,7 +64,7 @@ void psionicpotential(const Character& c, Writer& sheet, Dice& dice) {
     if (c.ispsionicist || c.udpsionicist) {
         psionicistnotes(c, sheet, dice);
         psionicpowers(c, sheet);
-    } else if (c.haswildtalent && (!c.nopsionics || c.udpsiwildtalent)) {
+    } else if (haswildtalentorpower(c) && (!c.nopsionics || c.udpsiwildtalent)) {
         wildtalent(c, sheet, dice);
     } else if (!c.nopsionics) {
         nowildtalent(c, sheet);

@@ -4,6 +4,7 @@
 #include "core/rules/levels.h"
 #include "core/rules/specials.h"
 #include "core/rules/weapons.h"
+#include "stage4/magic/psionics.h"
 
 namespace stargen::stage4 {
 namespace {
@@ -131,7 +132,7 @@ void attacksperround(const Character& c, Writer& sheet) {
     }
     if (hasspecialistrates(c)) specialistrates(c, sheet);
     if (c.ispsionicist) psionicistattacks(c, sheet);
-    if (c.haswildtalent) wildtalentattack(c, sheet);
+    if (haswildtalentorpower(c)) wildtalentattack(c, sheet);
 }
 
 bool endsrateband(int level) { return bandfor(ratebands, level) != bandfor(ratebands, level + 1); }

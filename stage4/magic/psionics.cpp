@@ -76,11 +76,11 @@ int pspgain(const Character& c, Dice& dice, int level) {
 
 // `bought`: the character has a special that opens these modes under the second set of rules.
 void modenote(const Character& c, Writer& sheet, bool bought) {
-    if (!bought && !c.haswildtalent && !c.psionicistrules) {
+    if (!bought && !haswildtalentorpower(c) && !c.psionicistrules) {
         sheet.line("  Not available for this character.");
     } else if (c.psionicistrules && !hasspecial(c, specialcode::Contact)) {
         sheet.line("  Available if \"Contact\" is learned.");
-    } else if (c.haswildtalent) {
+    } else if (haswildtalentorpower(c)) {
         sheet.line("  Ask your referee how to handle these.");
     }
 }
@@ -88,7 +88,7 @@ void modenote(const Character& c, Writer& sheet, bool bought) {
 // Empty for a slot without a mode, and for a wild talent, whose modes come at no set level.
 template <Code C>
 std::string modeline(const Character& c, C mode, int level, const ByCode<C, std::string_view>& names) {
-    return mode == C{} || c.haswildtalent ? "" : concat("  Level ", level, ". ", names[mode]);
+    return mode == C{} || haswildtalentorpower(c) ? "" : concat("  Level ", level, ". ", names[mode]);
 }
 
 std::string disciplinegained(const Character& c, disciplinecode discipline) {

@@ -6,6 +6,9 @@
 
 namespace stargen::stage4 {
 
+// The undead power Psi Wild Talent gives a wild talent like any other, though it is no trait that was bought.
+inline bool haswildtalentorpower(const Character& c) { return c.haswildtalent || c.udpsiwildtalent; }
+
 // A psionicist's introduction, with psionic strength and level limit.
 void psionicistnotes(const Character& c, Writer& sheet, Dice& dice);
 // A psionicist's disciplines, modes, mental THAC0 and the powers of each level.

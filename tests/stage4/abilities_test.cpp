@@ -151,9 +151,27 @@ TEST(StartingMoney, FollowsClassAndKit) {
 TEST(UndeadNotes, AWildTalentBoughtAsAPowerCounts) {
     expectsheets({
         {human(Undead),
-         WITH(c.udpsiwildtalent = true, c.wildtalentname = "Danger Sense (8;3/1)"),
+         WITH(c.udpsiwildtalent = true, c.wildtalentname = "Danger Sense (8;3/1)",
+              c.defensemodes[1] = defensemodecode::MindBlank),
          {"wild talent\n  Danger Sense (8;3/1).\nPsionic attack modes:", "One psionic attack per round", "PSP:    18"},
-         {"Odds were", "no psionic potential"}},
+         {"Odds were", "no psionic potential", "Mind Blank"}},
+        {human(Undead),
+         WITH(c.udpsiwildtalent = true, c.psionicistrules = false),
+         {"Psionic attack modes:\n  Ask your referee how to handle these.\n"}},
+    });
+}
+
+TEST(UndeadNotes, APsionicPowerIsNoTraitBoughtWithCharacterPoints) {
+    const std::string traitheading = "Aldric spent character points for the following:\n";
+    expectsheets({
+        {human(Undead),
+         WITH(c.udpsiwildtalent = c.wildtalenttrait = true, c.wildtalentname = "Danger Sense (8;3/1)"),
+         {"  -- Psi Wild Talent\n", traitheading + "\n\n\n\n"},
+         {"  --Wild Psionic Talent"}},
+        {human(Undead),
+         WITH(c.udpsiwildtalent = c.wildtalenttrait = c.haswildtalent = true,
+              c.wildtalentname = "Danger Sense (8;3/1)"),
+         {"  -- Psi Wild Talent\n", traitheading + "  --Wild Psionic Talent\n\n\n\n\n"}},
     });
 }
 
