@@ -17,6 +17,7 @@ constexpr int maxpurchases = 60;
 // the prompt on the last row of the screen; a menu longer than that takes five narrower columns.
 constexpr int firstpromptrow = 24;
 constexpr int tallestcolumn = Console::height - 1;
+constexpr int widewidth = 20;
 constexpr int narrowwidth = 16;
 
 // Whoever has one of these may buy it again, to swim faster or to throw farther.
@@ -189,7 +190,11 @@ std::string PurchaseMenu::entry(int position) const {
     }
     if (!canbuy(position)) return "------------------- ";
     if (isimprovement(prof) && c.multitalented > 0) {
-        return concat(position, prof == Swimming ? ". Swim Faster [1]" : ". Throw Farther [1]");
+        std::string text = concat(position, prof == Swimming ? ". Swim Faster [1]" : ". Throw Farther [1]");
+        // A blank stays before the next column: the name loses its end, the price stays whole.
+        const int over = static_cast<int>(text.size()) - (widewidth - 1);
+        if (over > 0) text.erase(text.rfind(" [") - over, over);
+        return text;
     }
     return concat(padded(position), '.', mark(prof), label(prof));
 }

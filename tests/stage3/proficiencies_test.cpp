@@ -155,6 +155,25 @@ TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
     }
 }
 
+// An entry redrawn after a purchase keeps to its column, so that nothing spills onto the row below.
+TEST(Proficiencies, ARepeatedPurchaseFitsItsColumn) {
+    Character c = fighter(300);
+    Rig rig;
+    play(rig, {"", "@Throwing", "@Swimming"}, declineall);
+    chooseproficiencies(c, rig.ask);
+
+    // 91 entries stand in four columns of 23 rows.
+    const int rows = 23;
+    const int throwing = std::stoi(numberof(rig.screens.at(1), "Throwing"));
+    const int swimming = std::stoi(numberof(rig.screens.at(1), "Swimming"));
+    ASSERT_GT(swimming, 3 * rows);
+    ASSERT_GT(throwing, 3 * rows);
+    const Picture& menu = rig.screens.at(3);
+    EXPECT_EQ(menu.at(61, throwing - 3 * rows), concat(throwing, ". Throw Farth [1]"));
+    EXPECT_THAT(menu.row(throwing - 3 * rows + 1), testing::StartsWith(concat(throwing - 3 * rows + 1, ". ")));
+    EXPECT_EQ(menu.at(61, swimming - 3 * rows), concat(swimming, ". Swim Faster [1]"));
+}
+
 TEST(Proficiencies, SpecificsAreNamedThenRaised) {
     Character c = fighter(3);
     c.anclan = 2;
