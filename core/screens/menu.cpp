@@ -7,6 +7,16 @@ Columns Columns::balanced(std::vector<int> left, int entries, int top) {
     return {std::move(left), std::max((entries + columns - 1) / columns, 1), top};
 }
 
+Columns Columns::onscreen(std::vector<int> left, int entries) {
+    const std::vector<int> narrower[] = {{1, 21, 41, 61}, {1, 17, 33, 49, 65}};
+    Columns columns = balanced(std::move(left), entries);
+    for (const std::vector<int>& layout : narrower) {
+        if (columns.rows < Console::height) break;
+        columns = balanced(layout, entries);
+    }
+    return columns;
+}
+
 void Columns::place(Screen& screen, int number) const {
     const int column = std::clamp((number - 1) / rows, 0, static_cast<int>(left.size()) - 1);
     screen.moveto(left[column], top + number - 1 - column * rows);

@@ -54,6 +54,9 @@ struct Columns {
 
     // Columns of equal length for this many entries.
     static Columns balanced(std::vector<int> left, int entries, int top = 1);
+    // The same, above a prompt on the last row of the screen at the lowest. A menu too long for these columns takes
+    // four of 20 characters, and a longer one five of 16.
+    static Columns onscreen(std::vector<int> left, int entries);
 
     // Moves the cursor to the place of an entry.
     void place(Screen& screen, int number) const;

@@ -16,7 +16,6 @@ constexpr int maxpurchases = 60;
 // The prompt has the row below the menu to itself, row 24 at the earliest. Four columns may grow by a row, which puts
 // the prompt on the last row of the screen; a menu longer than that takes five narrower columns.
 constexpr int firstpromptrow = 24;
-constexpr int tallestcolumn = Console::height - 1;
 constexpr int widewidth = 20;
 constexpr int narrowwidth = 16;
 
@@ -89,8 +88,8 @@ private:
     bool isonsale(profcode prof) const { return isoffered(prof) && (!freepick() || recommended_.has(prof)); }
     void notelisted();
     void learn(profcode prof);
-    // More entries than four columns hold on the screen go into five narrower ones.
-    bool isnarrow() const { return size() > tallestcolumn * 4; }
+    // A menu too long for four columns takes five narrower ones.
+    bool isnarrow() const { return columns_.left.size() > 4; }
     char mark(profcode prof) const;
     std::string label(profcode prof) const;
     std::string narrowlabel(profcode prof, int room) const;
@@ -99,6 +98,7 @@ private:
     Character& c;
     const ProfSet recommended_, talents_;
     Menu<profcode> menu_;
+    Columns columns_;
     int savagebonus_;
 };
 
@@ -109,6 +109,7 @@ PurchaseMenu::PurchaseMenu(Character& character, const ProfSet& recommended)
     menu_ = alphabeticalmenu(
         every<profcode>, [&](profcode prof) { return !withheld.has(prof) && isoffered(prof); },
         [&](profcode prof) { return profname(c, prof); });
+    columns_ = Columns::onscreen({1, 21, 41, 61}, size());
     notelisted();
     if (c.hasprof[Swimming]) c.profcost[Swimming] = 1;
 }
@@ -200,12 +201,10 @@ std::string PurchaseMenu::entry(int position) const {
 }
 
 void PurchaseMenu::show(Screen& screen) const {
-    const Columns columns =
-        isnarrow() ? Columns::balanced({1, 17, 33, 49, 65}, size()) : Columns::balanced({1, 21, 41, 61}, size());
-    const int promptrow = std::max(firstpromptrow, columns.rows + 1);
+    const int promptrow = std::max(firstpromptrow, columns_.rows + 1);
     screen.clear();
     screen.moveto(1, promptrow);  // makes the room first: an entry that ends in the last column would scroll
-    columns.show(screen, size(), [&](int position) { return entry(position); });
+    columns_.show(screen, size(), [&](int position) { return entry(position); });
 
     screen.moveto(1, promptrow);
     if (freepick()) {

@@ -42,7 +42,7 @@ std::string Raises::entry(int number, std::size_t room) const {
 
 void Raises::show(Screen& screen) const {
     const int count = menu_.ratings.size();
-    Columns columns = Columns::balanced(menu_.columns, count);
+    Columns columns = Columns::onscreen(menu_.columns, count);
     columns.rows = std::max(columns.rows, raisemenurows);
     screen.clear();
     columns.show(screen, count, [&](int number) {

@@ -24,11 +24,11 @@ struct Rating {
 
 struct RaiseMenu {
     Menu<Rating> ratings;
-    std::vector<int> columns;
-    int confirmationrow;  // or the first row below the menu
+    std::vector<int> columns;  // a menu too long for them takes narrower ones
+    int confirmationrow;       // or the first row below the menu
 };
 
-// As many entries stand in the first column.
+// As many entries at least stand in the first column.
 inline constexpr int raisemenurows = 20;
 
 // Spends points on the ratings. The character changes only when the user accepts the result; "x" leaves `goback` set.

@@ -206,6 +206,65 @@ TEST(Proficiencies, SpecificsAreNamedThenRaised) {
     EXPECT_EQ(rig.screen().row(3), "               Astral (Plane Survival) [8]; ");
 }
 
+// After 60 purchases: the first `held` of the proficiencies that are simply held, and named instruments beside Common.
+Character collector(int held, int instruments) {
+    Character c = learner(classcode::Fighter, 1);
+    c.multitalented = 60;
+    for (const profcode prof : every<profcode>) {
+        if (countable(prof) != nullptr || prof == MentalArmor || held == 0) continue;
+        c.hasprof[prof] = true;
+        c.proflisted.add(prof);
+        --held;
+    }
+    c.instruments = instruments;
+    for (int place = 2; place <= 1 + instruments; ++place) c.profspecific[place] = concat("Lute ", place);
+    return c;
+}
+
+// Three columns grow to 24 rows with the prompt on the last one; a longer menu takes four narrower columns, and then
+// five. The longest menu has 100 entries: beside Common there is room for 59 specifics, a bard's own instrument and two
+// from each of 29 purchases by a musician; the other 31 of the 60 purchases and at most ten grants are proficiencies.
+TEST(Proficiencies, ALongRaiseMenuStaysOnTheScreen) {
+    struct Case {
+        int held, instruments;
+        std::vector<int> left;
+        int rows, promptrow, confirmationrow;
+    };
+    const Case cases[] = {
+        {30, 42, {1, 28, 55}, 24, 25, 25},
+        {31, 42, {1, 21, 41, 61}, 20, 23, 22},
+        {41, 55, {1, 21, 41, 61}, 24, 25, 25},
+        {41, 59, {1, 17, 33, 49, 65}, 20, 23, 22},
+    };
+    for (const Case& test : cases) {
+        Character c = collector(test.held, test.instruments);
+        Rig rig;
+        play(rig, {}, declineall);
+        augmentyourproficiencies(c, rig.ask);
+
+        const int entries = test.held + test.instruments;
+        const Picture& menu = rig.screens.at(0);
+        ASSERT_EQ(menu.rows.size(), static_cast<std::size_t>(test.promptrow)) << entries;
+        EXPECT_EQ(menu.prompt,
+                  concat("1 character points left.  Enhance which ability ( 1-", entries, "; \"0\" exits): "));
+        for (int row = test.rows + 1; row < test.promptrow; ++row) EXPECT_EQ(menu.row(row), "") << entries;
+        // Each entry starts at its place, shows its rating whole and ends before the next column or column 80.
+        for (int number = 1; number <= entries; ++number) {
+            const auto column = static_cast<std::size_t>((number - 1) / test.rows);
+            const auto width = static_cast<std::size_t>((column + 1 < test.left.size() ? test.left[column + 1] : 81) -
+                                                        test.left[column]);
+            std::string place = menu.at(test.left[column], (number - 1) % test.rows + 1);
+            place.resize(std::max(place.size(), width), ' ');
+            EXPECT_THAT(place.substr(0, width - 1),
+                        testing::MatchesRegex(concat(padded(number), "\\. .*\\[[NA/0-9]+\\].*")))
+                << entries;
+            EXPECT_EQ(place[width - 1], ' ') << entries << ": " << number;
+        }
+        EXPECT_EQ(rig.screens.at(1).rows.size(), static_cast<std::size_t>(test.confirmationrow)) << entries;
+        EXPECT_EQ(rig.screens.at(1).prompt, "Okay? (Y/N) ");
+    }
+}
+
 Character veteran(int fighterlevel, int points) {
     Character c = fighter(points);
     c.levelxp[1] = 9'000'000;
