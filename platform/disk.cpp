@@ -37,6 +37,10 @@ Written SystemDisk::create(std::string_view name, std::string_view bytes) {
 
 Written SystemDisk::append(std::string_view name, std::string_view bytes) { return writefile(name, O_APPEND, bytes); }
 
+void SystemDisk::truncate(std::string_view name, std::uintmax_t size) {
+    std::ignore = ::truncate(toutf8(name).c_str(), static_cast<off_t>(size));
+}
+
 bool SystemDisk::rename(std::string_view from, std::string_view to) {
     return std::rename(toutf8(from).c_str(), toutf8(to).c_str()) == 0;
 }

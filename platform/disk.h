@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ public:
     virtual Written create(std::string_view name, std::string_view bytes) = 0;
     // Adds to an existing file: all of the bytes, or none.
     virtual Written append(std::string_view name, std::string_view bytes) = 0;
+    // Keeps the first bytes of a file and drops the rest.
+    virtual void truncate(std::string_view name, std::uintmax_t size) = 0;
     // Puts one file in the place of another in a single step.
     virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual void remove(std::string_view name) = 0;
@@ -32,6 +35,7 @@ public:
     std::unique_ptr<std::istream> open(std::string_view name) override;
     Written create(std::string_view name, std::string_view bytes) override;
     Written append(std::string_view name, std::string_view bytes) override;
+    void truncate(std::string_view name, std::uintmax_t size) override;
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;

@@ -132,7 +132,13 @@ void OutputSet::write(const Character& c) {
     });
 
     if (!begun_) return replacewith(contents);
-    for (std::size_t i = 0; i < names_.size(); ++i) appendfile(disk_, names_[i], contents[i]);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (disk_.append(names_[i], contents[i]) == Written::Whole) continue;
+        // The files before this one give the character back, so that every reader finds the same characters.
+        for (std::size_t done = 0; done < i; ++done) disk_.truncate(names_[done], sizes_[done]);
+        writefailed(names_[i]);
+    }
+    for (std::size_t i = 0; i < names_.size(); ++i) sizes_[i] += contents[i].size();
 }
 
 // While the files change places the set has no long integers, and so holds no character.
@@ -141,6 +147,7 @@ void OutputSet::replacewith(const std::vector<std::string>& contents) {
     for (std::size_t i = 0; i < names_.size(); ++i) drafts.emplace_back(disk_, names_[i], contents[i]);
     disk_.remove(names_.back());
     for (Draft& draft : drafts) draft.commit();
+    for (const std::string& content : contents) sizes_.push_back(content.size());
     begun_ = true;
 }
 

@@ -1,6 +1,7 @@
 // A set of seven hand-off files holds any number of characters, one after another.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ private:
 
 // An earlier set of the same name stays as it is until the first character is written. A character is written whole
 // or not at all: however a write ends, the set yields the characters saved before, and never a mixture of two sets.
+// After a failed write every file holds just those characters.
 class OutputSet {
 public:
     OutputSet(Disk& disk, std::string_view suffix);
@@ -43,6 +45,7 @@ private:
 
     Disk& disk_;
     std::vector<std::string> names_;
+    std::vector<std::uintmax_t> sizes_;  // of the files, as the last character left them
     bool begun_ = false;
 };
 

@@ -77,6 +77,26 @@ TEST_F(BuiltPrograms, AFullDiskIsError101) {
     EXPECT_EQ(runbuilt(5, folder.path(), std::ref(player)).status, 101);
 }
 
+TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet) {
+    player = Player(Style::AtRandom, 1, 2);
+    // Once the first character is saved, its reals are lost to a full disk, which the second meets after four files.
+    const auto reals = folder.path() / "kxreal.d1";
+    const Outcome outcome = runbuilt(1, folder.path(), [&](const Picture& screen) {
+        if (std::filesystem::is_regular_file(reals)) {
+            std::filesystem::remove(reals);
+            std::filesystem::create_symlink("/dev/full", reals);
+        }
+        return player(screen);
+    });
+    EXPECT_EQ(outcome.status, 101);
+    EXPECT_THAT(outcome.errors, StartsWith("Runtime error 101 at kxreal.d1\n"));
+
+    EXPECT_EQ(linesof(folder.read("kxtext.d1")).size(), 354U);
+    const std::pair<std::string, std::size_t> sizes[] = {
+        {"kxintege.d1", 764}, {"kxboolea.d1", 1833}, {"kxbyte.d1", 969}, {"kxshorti.d1", 592}, {"kxlongin.d1", 480}};
+    for (const auto& [name, size] : sizes) EXPECT_EQ(folder.read(name).size(), size) << name;
+}
+
 TEST_F(BuiltPrograms, ThePrintoutIsAddedToTheNamedFile) {
     player.names = {"Al"};
     runstages(1, 4);

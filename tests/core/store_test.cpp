@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "core/handoff/real.h"
 #include "core/state/reset.h"
 #include "tests/support/characters.h"
@@ -130,6 +132,15 @@ TEST(Store, HoweverASaveEndsTheSetYieldsTheCharactersSavedBefore) {
             EXPECT_TRUE(failure.empty() || failure == excused) << changes << ": " << failure;
             if (changes < 7) {
                 EXPECT_EQ(found, "Old Older ") << changes;
+            }
+            // A failed write takes the character out of every file, for any reader to see the same characters.
+            if (!killed && !found.empty()) {
+                Rig whole;
+                std::vector<Character> characters;
+                std::istringstream names(found);
+                for (std::string name; names >> name;) characters.push_back(named(name));
+                whole.save(characters, firstset);
+                EXPECT_TRUE(rig.disk.files == whole.disk.files) << changes << ": " << found;
             }
             if (error == 0) break;
             EXPECT_EQ(error, 101);

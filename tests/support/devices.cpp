@@ -45,6 +45,11 @@ Written MemoryDisk::append(std::string_view name, std::string_view bytes) {
     return whole ? Written::Whole : Written::Failed;
 }
 
+void MemoryDisk::truncate(std::string_view name, std::uintmax_t size) {
+    const auto file = files.find(identity(name));
+    if (file != files.end() && size < file->second.size() && (!killed || maychange())) file->second.resize(size);
+}
+
 bool MemoryDisk::rename(std::string_view from, std::string_view to) {
     if (!maychange()) return false;
     files[identity(to)] = files.at(identity(from));

@@ -71,6 +71,7 @@ public:
     std::unique_ptr<std::istream> open(std::string_view name) override;
     Written create(std::string_view name, std::string_view bytes) override;
     Written append(std::string_view name, std::string_view bytes) override;
+    void truncate(std::string_view name, std::uintmax_t size) override;
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
