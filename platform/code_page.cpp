@@ -15,7 +15,7 @@ constexpr std::u16string_view upperhalf =
     u"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(controlglyphs.size() == 32 && upperhalf.size() == 128);
 
-constexpr char32_t unknown = U'?';
+constexpr char32_t malformed = U'\uFFFD';
 
 char16_t glyph(unsigned char code) {
     if (code < 32) return controlglyphs[code];
@@ -29,15 +29,15 @@ char32_t takecharacter(std::string_view& utf8) {
     utf8.remove_prefix(1);
     const int length = std::countl_one(lead);
     if (length == 0) return lead;
-    if (length == 1 || length > 4) return unknown;
+    if (length == 1 || length > 4) return malformed;
 
     char32_t character = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
-        if (utf8.empty() || (utf8.front() & 0xC0) != 0x80) return unknown;
+        if (utf8.empty() || (utf8.front() & 0xC0) != 0x80) return malformed;
         character = character << 6 | (utf8.front() & 0x3F);
         utf8.remove_prefix(1);
     }
-    return character < 128 ? unknown : character;
+    return character < 128 ? malformed : character;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ std::string toutf8(std::string_view text) {
     return utf8;
 }
 
-std::string fromutf8(std::string_view utf8) {
+std::string fromutf8(std::string_view utf8, char unknown) {
     std::string text;
     while (!utf8.empty()) {
         const char32_t typed = takecharacter(utf8);
@@ -72,7 +72,7 @@ std::string fromutf8(std::string_view utf8) {
             continue;
         }
         const auto place = typed > 0xFFFF ? upperhalf.npos : upperhalf.find(static_cast<char16_t>(typed));
-        text += static_cast<char>(place == upperhalf.npos ? unknown : 128 + place);
+        text += place == upperhalf.npos ? unknown : static_cast<char>(128 + place);
     }
     return text;
 }

@@ -8,8 +8,12 @@ namespace stargen {
 
 std::string toutf8(std::string_view text);
 
-// A character with no place in the code page becomes "?"; control characters are dropped.
-std::string fromutf8(std::string_view utf8);
+// A character with no place in the code page becomes `unknown`; control characters are dropped.
+std::string fromutf8(std::string_view utf8, char unknown = '?');
+
+// What the console reads for a typed character that has no place in the code page. No typed character is read as it,
+// since control characters are dropped.
+inline constexpr char foreignmark = '\x1A';
 
 // The symbols that screens and sheets use.
 namespace cp437 {

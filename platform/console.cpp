@@ -88,8 +88,8 @@ std::optional<std::string> Console::readline() {
     flush();
     const auto typed = terminal_.readline();
     if (!typed) return std::nullopt;
-    std::string line = fromutf8(*typed).substr(0, width);
-    write(line);
+    std::string line = fromutf8(*typed, foreignmark).substr(0, width);
+    write(fromutf8(*typed).substr(0, width));
     if (plain_) show(true);
     endline();
     return line;

@@ -33,7 +33,8 @@ public:
     int lastrow() const;
     std::vector<std::string> picture() const;
 
-    // The first 80 characters of the next typed line; nothing at the end of the input.
+    // The first 80 characters of the next typed line; nothing at the end of the input. A character that has no place in
+    // the code page is shown as "?" and read as `foreignmark`.
     std::optional<std::string> readline();
     void waitforkey();
     void flush();

@@ -1,5 +1,9 @@
 #include "core/screens/dialogue.h"
 
+#include <algorithm>
+
+#include "platform/code_page.h"
+
 namespace stargen {
 namespace {
 
@@ -59,7 +63,7 @@ bool Dialogue::confirmtyped(const Show& show) {
 
 void Dialogue::getnumber(int low, int high) {
     gotnumber = goback = false;
-    workline = autophase ? "??" : autoall ? "???" : readline();
+    workline = autophase ? "??" : autoall ? "???" : readanswer();
     if (workline == "??") autophase = true;
     if (workline == "???") autoall = true;
     if (!atrandom()) return parsenumber();
@@ -87,13 +91,13 @@ void Dialogue::randomnumber(int low, int high) {
 }
 
 Reply Dialogue::yesno() {
-    if (!autoall) workline = readline();
+    if (!autoall) workline = readanswer();
     if (autoall || workline == "?") workline = dice.random(2) == 1 ? "y" : "n";
     return reply();
 }
 
 Reply Dialogue::typedyesno() {
-    workline = readline();
+    workline = readanswer();
     return reply();
 }
 
@@ -103,7 +107,14 @@ Reply Dialogue::reply() const {
     return workline == "X" || workline == "x" ? Reply::Back : Reply::Other;
 }
 
+// A character that has no place in the code page is a "?" in a text, and in an answer would be a random one.
 std::string Dialogue::readline() {
+    std::string line = readanswer();
+    std::ranges::replace(line, foreignmark, '?');
+    return line;
+}
+
+std::string Dialogue::readanswer() {
     auto line = console().readline();
     if (!line) throw RuntimeError(errorcode::ReadPastEnd, "the keyboard", "The input ended before the last question.");
     return std::move(*line);

@@ -80,6 +80,8 @@ public:
     bool autoall = false;
 
 private:
+    // The same for an answer, in which a character that has no place in the code page matches nothing.
+    std::string readanswer();
     Reply reply() const;
 
     Clock& clock_;

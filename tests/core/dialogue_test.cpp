@@ -64,6 +64,26 @@ TEST(Dialogue, ARandomAnswerLeavesAMenuWithNothingToChoose) {
     }
 }
 
+// Outside the code page a typed character is a "?", which must not pass for a random answer.
+TEST(Dialogue, AnAnswerTypedWithAForeignCharacterIsAskedAgain) {
+    for (const char* foreign : {"\u20AC", "\u20AC\u20AC", "\u20AC\u20AC\u20AC", "?\U0001F600"}) {
+        Rig rig{foreign, "2", foreign, "n", foreign, "y"};
+        int asked = 0;
+        const Show ask = [&] { ++asked; };
+        EXPECT_EQ(rig.ask.number(1, 4, ask), 2) << foreign;
+        EXPECT_FALSE(rig.ask.confirm(ask)) << foreign;
+        EXPECT_TRUE(rig.ask.confirmtyped(ask)) << foreign;
+        EXPECT_EQ(asked, 6) << foreign;
+        EXPECT_FALSE(rig.ask.automatic()) << foreign;
+        EXPECT_EQ(rig.dice.drawsleft, Rig().dice.drawsleft) << foreign << ": nothing is drawn";
+    }
+
+    Rig rig{"Zo\u20AC"};
+    rig.ask.write("Name: ");
+    EXPECT_EQ(rig.ask.readline(), "Zo?");
+    EXPECT_EQ(rig.screen().row(1), "Name: Zo?");
+}
+
 TEST(Dialogue, GoingBackRestoresTheWholeCharacter) {
     Rig rig{"2", "x", "3", "???"};
     Character c;

@@ -9,6 +9,7 @@ TEST(CodePage, TypedTextIsMappedAndShownAgain) {
         {"a\t\x1B\x7F\r", "a"}, {"\xC3x\xFF\xC0\x8A", "?x??"},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(fromutf8(typed), kept) << typed;
+    EXPECT_EQ(fromutf8("?€\xC0?", foreignmark), "?\x1A\x1A?");
     EXPECT_EQ(toutf8("Zo\x89 \xAB\x19\x1B"), "Zoë ½↓←");
 }
 
