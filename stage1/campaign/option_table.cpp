@@ -1,5 +1,7 @@
 #include "stage1/campaign/option_table.h"
 
+#include <algorithm>
+
 #include "stage1/prompts.h"
 
 namespace stargen::stage1 {
@@ -18,7 +20,10 @@ struct Setting {
     void (*change)(Character&, Dialogue&);
     int (*encode)(const Character&);
     void (*decode)(Character&, int byte);
+    bool (*holds)(int byte);  // whether the option is ever written as this byte
 };
+
+bool isoneof(int byte, std::initializer_list<int> values) { return std::ranges::find(values, byte) != values.end(); }
 
 void setmilieu(Character& c, milieucode milieu) {
     c.milieu = milieu;
@@ -62,10 +67,8 @@ constexpr Setting campaign{
     .text = [](const Character& c) { return concat(" 1. ", milieunames[c.milieu], " Campaign"); },
     .change = campaignmenu,
     .encode = [](const Character& c) { return number(c.milieu); },
-    .decode =
-        [](Character& c, int byte) {
-            if (between(byte, 1, milieunames.size())) setmilieu(c, codeof<milieucode>(byte));
-        },
+    .decode = [](Character& c, int byte) { setmilieu(c, codeof<milieucode>(byte)); },
+    .holds = [](int byte) { return between(byte, 1, milieunames.size()); },
 };
 
 std::string chronomancertext(const Character& c) {
@@ -82,6 +85,10 @@ constexpr Setting chronomancers{
         },
     .encode = [](const Character& c) { return number(c.chronomancers); },
     .decode = [](Character& c, int byte) { c.chronomancers = static_cast<chronocode>(byte); },
+    .holds =
+        [](int byte) {
+            return isoneof(byte, {number(chronocode::NoChronomancy), number(chronocode::NotAllowed)});
+        },
 };
 
 std::string ravenlofttext(const Character& c) {
@@ -109,6 +116,7 @@ constexpr Setting ravenloft{
             c.ravenloftwarnings = byte >= 1;
             c.ravenloftnatives |= byte >= 2;
         },
+    .holds = [](int byte) { return byte <= 2; },
 };
 
 std::string psionicstext(const Character& c) {
@@ -136,6 +144,11 @@ constexpr Setting psionics{
     .change = psionicsmenu,
     .encode = [](const Character& c) { return number(psionicsof(c)); },
     .decode = [](Character& c, int byte) { setpsionics(c, static_cast<Psionics>(byte)); },
+    .holds =
+        [](int byte) {
+            using enum Psionics;
+            return isoneof(byte, {number(Rolled), number(Everyone), number(Trait), number(None)});
+        },
 };
 
 // 0 none, 1 within the racial maximums, 2 above them.
@@ -161,6 +174,7 @@ constexpr Setting subabilities{
     .change = subabilitymenu,
     .encode = [](const Character& c) { return c.usesubabilities ? 1 + c.aboveracialmax : 0; },
     .decode = setsubabilities,
+    .holds = [](int byte) { return byte <= 2; },
 };
 
 std::string titletext(const Character& c) {
@@ -185,10 +199,10 @@ constexpr Setting titles{
     .encode = [](const Character& c) { return c.usetitle + 2 * c.usetraits; },
     .decode =
         [](Character& c, int byte) {
-            if (byte > 3) return;
             c.usetitle = byte % 2 == 1;
             c.usetraits = byte >= 2;
         },
+    .holds = [](int byte) { return byte <= 3; },
 };
 
 void unicornmenu(Character& c, Dialogue& ask) {
@@ -282,8 +296,11 @@ int encodeoption(const Character& c, int option) {
 
 void decodeoption(Character& c, int option, int byte) {
     const Option& row = options[option];
-    if (row.setting) return row.setting->decode(c, byte);
-    if (byte <= 1) c.*row.flag = byte == 1;
+    if (row.setting) {
+        if (row.setting->holds(byte)) row.setting->decode(c, byte);
+    } else if (byte <= 1) {
+        c.*row.flag = byte == 1;
+    }
 }
 
 }  // namespace stargen::stage1

@@ -17,7 +17,8 @@ std::string optiontext(const Character& c, int option);
 void changeoption(Character& c, int option, Dialogue& ask);
 
 int encodeoption(const Character& c, int option);
-// The options are decoded in their order, into the defaults. A byte without a meaning is no error.
+// The options are decoded in their order, into the defaults. A byte that its option is never written as leaves that
+// option as it was; it is no error.
 void decodeoption(Character& c, int option, int byte);
 
 }  // namespace stargen::stage1

@@ -56,11 +56,18 @@ TEST(Options, RavenloftNativesAreAskedForTheirRaceRule) {
     EXPECT_EQ(rig.disk.files["stargen.def"], settingswith({{1, 13}, {9, 2}}));
 }
 
-TEST(Options, BytesWithoutAMeaningAreAbsorbed) {
-    Rig rig;
-    rig.disk.files["stargen.def"] = settingswith({{1, 14}, {2, 5}, {6, 9}, {14, 3}, {19, 7}, {20, 9}});
-    settle(rig, accept);
-    EXPECT_EQ(rig.disk.files["stargen.def"], settingswith({{19, 1}}));
+TEST(Options, AByteThatItsOptionIsNeverWrittenAsLeavesTheDefault) {
+    Rig plain;
+    settle(plain, accept);
+    const std::pair<int, int> cases[] = {{1, 0},  {1, 14}, {2, 5},  {6, 9},  {7, 1},  {7, 68}, {7, 255}, {9, 3},
+                                         {14, 3}, {14, 5}, {19, 3}, {19, 7}, {20, 4}, {20, 9}, {28, 255}};
+    for (const auto& [option, byte] : cases) {
+        Rig rig;
+        rig.disk.files["stargen.def"] = settingswith({{option, static_cast<char>(byte)}});
+        EXPECT_EQ(settle(rig, accept), Character{}) << option << ' ' << byte;
+        EXPECT_EQ(rig.screens[0].text(), plain.screens[0].text()) << option << ' ' << byte;
+        EXPECT_EQ(rig.disk.files["stargen.def"], defaults) << option << ' ' << byte;
+    }
 }
 
 TEST(Options, AShortFileStopsUnderTheHintAndAFailedWriteKeepsTheOldOne) {
