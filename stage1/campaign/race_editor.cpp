@@ -1,5 +1,6 @@
 #include "stage1/campaign/race_editor.h"
 
+#include "stage1/campaign/race_bounds.h"
 #include "stage1/campaign/race_file.h"
 #include "stage1/prompts.h"
 #include "stage1/scores/scores.h"
@@ -7,7 +8,6 @@
 namespace stargen::stage1 {
 namespace {
 
-constexpr auto editedgroups = codesfrom<levelgroup::Warrior, levelgroup::Rogue>;
 constexpr Array<std::string_view, levelgroup::Warrior, levelgroup::Rogue> groupnames{"Warrior", "Priest", "Wizard",
                                                                                      "Rogue"};
 
@@ -15,7 +15,7 @@ constexpr Array<std::string_view, levelgroup::Warrior, levelgroup::Rogue> groupn
 struct Field {
     int row;
     std::string prompt;
-    int low, high;
+    Bounds bounds;
     std::optional<int> ifempty;
     int left = 1, right = 78;
 };
@@ -23,9 +23,9 @@ struct Field {
 int askfield(Dialogue& ask, const Field& field) {
     for (;;) {
         promptat(ask, field.left, field.row, field.right, field.prompt);
-        ask.getnumber(field.low, field.high);
+        ask.getnumber(field.bounds.low, field.bounds.high);
         if (ask.workline.empty() && field.ifempty) return *field.ifempty;
-        if (ask.gotnumber && between(ask.numbergot, field.low, field.high)) return ask.numbergot;
+        if (ask.gotnumber && field.bounds.holds(ask.numbergot)) return ask.numbergot;
     }
 }
 
@@ -51,14 +51,12 @@ void asklimits(Character& c, racecode race, Dialogue& ask) {
         const std::string_view name = abilities[ability].name;
         const int minimum = askfield(ask, {.row = row,
                                            .prompt = concat("Minimum ", name, " (default=3): "),
-                                           .low = 3,
-                                           .high = 16,
+                                           .bounds = minimumscore,
                                            .ifempty = 3,
                                            .right = 40});
         const int maximum = askfield(ask, {.row = row,
                                            .prompt = concat("Maximum ", name, " (default=18): "),
-                                           .low = std::max(12, minimum),
-                                           .high = 18,
+                                           .bounds = maximumscore(minimum),
                                            .ifempty = 18,
                                            .left = 41});
         c.raceabilitylimits[race][ability] = {minimum, maximum};
@@ -68,19 +66,17 @@ void asklimits(Character& c, racecode race, Dialogue& ask) {
 void asklevels(Character& c, racecode race, Dialogue& ask) {
     raceheading(c, race, ask);
     for (const levelgroup group : editedgroups) {
-        const int lowest = group == levelgroup::Warrior ? 5 : 0;
-        c.racemaxlevel[race][group] =
-            askfield(ask, {2 + number(group), concat("Maximum level as ", groupnames[group], ": "), lowest, maxlevel});
+        c.racemaxlevel[race][group] = askfield(
+            ask, {2 + number(group), concat("Maximum level as ", groupnames[group], ": "), maximumlevels[group]});
     }
 }
 
 void askmodifiers(Character& c, racecode race, Dialogue& ask) {
-    constexpr int most = 2;
     raceheading(c, race, ask);
     for (const abilitycode ability : every<abilitycode>) {
-        const std::string prompt =
-            concat("Modifier for ", abilities[ability].name, " (", -most, " to +", most, "; default=0): ");
-        c.customracemods[race][ability] = askfield(ask, {2 + number(ability), prompt, -most, most, 0});
+        const std::string prompt = concat("Modifier for ", abilities[ability].name, " (", racemodifier.low, " to +",
+                                          racemodifier.high, "; default=0): ");
+        c.customracemods[race][ability] = askfield(ask, {2 + number(ability), prompt, racemodifier, 0});
     }
 }
 
@@ -88,12 +84,12 @@ void askstats(Character& c, racecode race, Dialogue& ask) {
     using enum racestat;
     raceheading(c, race, ask);
     auto& stats = c.customracestats[race];
-    stats[ShortestMale] = askfield(ask, {3, "Minimum height, male: ", 12, 100});
-    stats[TallestMale] = askfield(ask, {4, "Maximum height, male: ", stats[ShortestMale], 200});
-    stats[ShortestFemale] = askfield(ask, {5, "Minimum height, female: ", 12, 100});
-    stats[TallestFemale] = askfield(ask, {6, "Maximum height, female: ", stats[ShortestFemale], 200});
-    stats[Movement] = askfield(ask, {8, "Movement rate (default=12): ", 3, 96, 12});
-    stats[ArmorClass] = askfield(ask, {9, "Natural armor class (default=10): ", 0, 10, 10});
+    stats[ShortestMale] = askfield(ask, {3, "Minimum height, male: ", statbounds(stats, ShortestMale)});
+    stats[TallestMale] = askfield(ask, {4, "Maximum height, male: ", statbounds(stats, TallestMale)});
+    stats[ShortestFemale] = askfield(ask, {5, "Minimum height, female: ", statbounds(stats, ShortestFemale)});
+    stats[TallestFemale] = askfield(ask, {6, "Maximum height, female: ", statbounds(stats, TallestFemale)});
+    stats[Movement] = askfield(ask, {8, "Movement rate (default=12): ", statbounds(stats, Movement), 12});
+    stats[ArmorClass] = askfield(ask, {9, "Natural armor class (default=10): ", statbounds(stats, ArmorClass), 10});
 }
 
 // Only what is unusual about the ability, which is named once.

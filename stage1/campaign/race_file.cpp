@@ -1,30 +1,30 @@
 #include "stage1/campaign/race_file.h"
 
-#include <limits>
-
 #include "core/handoff/files.h"
+#include "stage1/campaign/race_bounds.h"
 
 namespace stargen::stage1 {
 namespace {
 
-// The numbers of one race, in the order of the file.
+// The numbers of one race, in the order of the file, each with its bounds once those before it are known.
 void eachnumber(auto& c, racecode race, auto visit) {
     for (auto& limits : c.raceabilitylimits[race]) {
-        visit(limits.minimum);
-        visit(limits.maximum);
+        visit(limits.minimum, minimumscore);
+        visit(limits.maximum, maximumscore(limits.minimum));
     }
-    for (auto& level : c.racemaxlevel[race]) visit(level);
-    for (auto& modifier : c.customracemods[race]) visit(modifier);
-    for (auto& stat : c.customracestats[race]) visit(stat);
+    for (const levelgroup group : editedgroups) visit(c.racemaxlevel[race][group], maximumlevels[group]);
+    for (auto& modifier : c.customracemods[race]) visit(modifier, racemodifier);
+    auto& stats = c.customracestats[race];
+    for (const racestat stat : codesfrom<racestat::ShortestMale, racestat::ArmorClass>) {
+        visit(stats[stat], statbounds(stats, stat));
+    }
 }
 
-// A line is read like a typed answer. It need not lie within the editor's bounds, only fit its field.
-template <class Stored>
-void readnumber(Checked<Stored>& field, InputFile& file, Dialogue& ask) {
+// A line is read like a typed answer, and must hold a number that the editor would have taken there.
+void readnumber(auto& field, Bounds bounds, InputFile& file, Dialogue& ask) {
     ask.workline = file.readline();
     ask.parsenumber();
-    using Limits = std::numeric_limits<Stored>;
-    if (!ask.gotnumber || !between(ask.numbergot, Limits::min(), Limits::max())) {
+    if (!ask.gotnumber || !bounds.holds(ask.numbergot)) {
         throw RuntimeError(errorcode::OutOfRange, file.name(), "A line does not hold a usable number.");
     }
     field = ask.numbergot;
@@ -45,7 +45,7 @@ void loadraces(Character& c, Dialogue& ask, Disk& disk) {
         if (file->atend()) return;
         c.racename[race] = file->readline();
         if (c.racename[race].empty() && file->atend()) return;
-        eachnumber(c, race, [&](auto& field) { readnumber(field, *file, ask); });
+        eachnumber(c, race, [&](auto& field, Bounds bounds) { readnumber(field, bounds, *file, ask); });
     }
 }
 
@@ -54,7 +54,7 @@ void saveraces(const Character& c, Disk& disk) {
     for (const racecode race : campaignraces) {
         if (c.racename[race].empty()) continue;
         file.line(c.racename[race]);
-        eachnumber(c, race, [&](int value) { file.line(value); });
+        eachnumber(c, race, [&](int value, Bounds) { file.line(value); });
     }
     replacefile(disk, racefilename, file.text());
 }
