@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "tests/chain/chain.h"
+#include "tests/support/process.h"
 
 namespace stargen::test {
 namespace {
@@ -25,6 +28,24 @@ TEST(DamagedFiles, BytesChangedAtRandom) {
         for (int n = 4 * dice.roll(6); n > 0; --n) bytes += static_cast<char>(dice.random(256));
         EXPECT_NO_THROW(rundamaged(bytes)) << "run " << run;
     }
+}
+
+// The first program reads the campaign's races and keeps them to what its editor takes, so that no later one meets a
+// race that the editor could not have made.
+TEST(DamagedFiles, ARaceFileOutsideTheEditorsBoundsStopsTheFirstProgram) {
+    Rig rig(1);
+    drawcampaign(rig.disk, rig.dice);
+    std::string& races = rig.disk.files[concat(racefilename)];
+    races.erase(races.rfind("\r\n", races.size() - 3) + 2);
+    races += "999\r\n";  // the natural armour class of the last race
+
+    ScratchFolder folder;
+    for (const auto& [name, bytes] : rig.disk.files) std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+    Player player(Style::AtRandom, 1);
+    const Outcome outcome = runbuilt(1, folder.path(), std::ref(player));
+    EXPECT_EQ(outcome.status, 201);
+    EXPECT_THAT(outcome.errors, testing::StartsWith("Runtime error 201 at dmraces.def\n"));
+    EXPECT_EQ(folder.read(concat(racefilename)), races);
 }
 
 }  // namespace
