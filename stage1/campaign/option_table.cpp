@@ -20,7 +20,8 @@ struct Setting {
     void (*change)(Character&, Dialogue&);
     int (*encode)(const Character&);
     void (*decode)(Character&, int byte);
-    bool (*holds)(int byte);  // whether the option is ever written as this byte
+    // Whether the option is ever written as this byte; without it, every byte has a meaning of its own.
+    bool (*holds)(int byte);
 };
 
 bool isoneof(int byte, std::initializer_list<int> values) { return std::ranges::find(values, byte) != values.end(); }
@@ -116,7 +117,6 @@ constexpr Setting ravenloft{
             c.ravenloftwarnings = byte >= 1;
             c.ravenloftnatives |= byte >= 2;
         },
-    .holds = [](int byte) { return byte <= 2; },
 };
 
 std::string psionicstext(const Character& c) {
@@ -174,7 +174,6 @@ constexpr Setting subabilities{
     .change = subabilitymenu,
     .encode = [](const Character& c) { return c.usesubabilities ? 1 + c.aboveracialmax : 0; },
     .decode = setsubabilities,
-    .holds = [](int byte) { return byte <= 2; },
 };
 
 std::string titletext(const Character& c) {
@@ -297,7 +296,7 @@ int encodeoption(const Character& c, int option) {
 void decodeoption(Character& c, int option, int byte) {
     const Option& row = options[option];
     if (row.setting) {
-        if (row.setting->holds(byte)) row.setting->decode(c, byte);
+        if (!row.setting->holds || row.setting->holds(byte)) row.setting->decode(c, byte);
     } else if (byte <= 1) {
         c.*row.flag = byte == 1;
     }

@@ -59,14 +59,31 @@ TEST(Options, RavenloftNativesAreAskedForTheirRaceRule) {
 TEST(Options, AByteThatItsOptionIsNeverWrittenAsLeavesTheDefault) {
     Rig plain;
     settle(plain, accept);
-    const std::pair<int, int> cases[] = {{1, 0},  {1, 14}, {2, 5},  {6, 9},  {7, 1},  {7, 68}, {7, 255}, {9, 3},
-                                         {14, 3}, {14, 5}, {19, 3}, {19, 7}, {20, 4}, {20, 9}, {28, 255}};
+    const std::pair<int, int> cases[] = {{1, 0},   {1, 14}, {2, 5},  {6, 9},  {7, 1},  {7, 68},
+                                         {7, 255}, {14, 3}, {14, 5}, {20, 4}, {20, 9}, {28, 255}};
     for (const auto& [option, byte] : cases) {
         Rig rig;
         rig.disk.files["stargen.def"] = settingswith({{option, static_cast<char>(byte)}});
         EXPECT_EQ(settle(rig, accept), Character{}) << option << ' ' << byte;
         EXPECT_EQ(rig.screens[0].text(), plain.screens[0].text()) << option << ' ' << byte;
         EXPECT_EQ(rig.disk.files["stargen.def"], defaults) << option << ' ' << byte;
+    }
+}
+
+TEST(Options, TheRavenloftAndSubAbilityBytesGiveEveryValueAMeaning) {
+    // Above 2, the Ravenloft byte means natives with warnings, and any sub-ability byte but 0 and 2 means sub-abilities
+    // within the racial maximums.
+    const std::pair<std::map<int, char>, std::map<int, char>> cases[] = {
+        {{{19, 3}}, {{19, 1}}},
+        {{{19, 7}}, {{19, 1}}},
+        {{{9, 3}}, {{9, 2}}},
+    };
+    for (const auto& [read, written] : cases) {
+        Rig rig;
+        rig.disk.files["stargen.def"] = settingswith(read);
+        const Character c = settle(rig, read.contains(9) ? Lines{"0", "2", "", "", ""} : accept);
+        EXPECT_EQ(rig.disk.files["stargen.def"], settingswith(written)) << read.begin()->second;
+        EXPECT_EQ(c.ravenloftnatives, read.contains(9));
     }
 }
 
