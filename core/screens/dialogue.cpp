@@ -114,6 +114,13 @@ std::string Dialogue::readline() {
     return line;
 }
 
+std::optional<std::string> Dialogue::readtext() {
+    std::string line = readanswer();
+    if (line == "?") return std::nullopt;
+    std::ranges::replace(line, foreignmark, '?');
+    return line;
+}
+
 std::string Dialogue::readanswer() {
     auto line = console().readline();
     if (!line) throw RuntimeError(errorcode::ReadPastEnd, "the keyboard", "The input ended before the last question.");

@@ -60,6 +60,8 @@ public:
     Reply typedyesno();
     // A line straight from the keyboard. The end of the input is error 100.
     std::string readline();
+    // A text answer, or nothing when the answer is "?", which asks for a random one.
+    std::optional<std::string> readtext();
 
     // Whether number prompts are answering themselves.
     bool automatic() const { return autophase || autoall; }

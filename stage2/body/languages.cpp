@@ -96,8 +96,8 @@ void namelanguage(Character& c, Dialogue& ask, int toname, std::string_view hint
              languagesleft(c) > 1 ? "es" : "", '.');
     ask.lines({hint, ""});
     ask.write("Name your ", ordinalwords[c.langnum + 1], "language: ");
-    const std::string answer = ask.readline();
-    addlanguage(c, answer == "?" ? ask.dice.pick(randomlanguages) : answer);
+    const std::optional<std::string> answer = ask.readtext();
+    addlanguage(c, answer ? *answer : ask.dice.pick(randomlanguages));
 }
 
 void freelanguages(Character& c, Dialogue& ask, const FreeLanguages& choice) {

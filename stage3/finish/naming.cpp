@@ -18,6 +18,13 @@ std::string asktext(Dialogue& ask, const Pieces&... prompt) {
     return ask.readline();
 }
 
+// A typed text, or nothing when "?" asks for one at random.
+template <class... Pieces>
+std::optional<std::string> askfortext(Dialogue& ask, const Pieces&... prompt) {
+    ask.write(prompt...);
+    return ask.readtext();
+}
+
 template <class... Pieces>
 bool agrees(Dialogue& ask, const Pieces&... question) {
     return ask.confirm([&] { ask.write(question..., "? (Y/N) "); });
@@ -25,8 +32,8 @@ bool agrees(Dialogue& ask, const Pieces&... question) {
 
 void askname(Character& c, Dialogue& ask) {
     do {
-        c.charactername = asktext(ask, "Name this character: ");
-        if (c.charactername == "?") c.charactername = ask.dice.pick(c.sex == sexcode::Male ? malenames : femalenames);
+        const auto typed = askfortext(ask, "Name this character: ");
+        c.charactername = typed ? *typed : ask.dice.pick(c.sex == sexcode::Male ? malenames : femalenames);
     } while (!c.charactername.empty() && !agrees(ask, "  \"", c.charactername, "\" okay"));
 }
 
@@ -42,9 +49,10 @@ bool suggesttitle(Character& c, Dialogue& ask) {
 
 void asktitle(Character& c, Dialogue& ask) {
     for (bool accepted = false; !accepted;) {
-        c.charactertitle = asktext(ask, "Title: ", c.charactername, " the ... ");
-        const bool typed = !c.charactertitle.empty() && c.charactertitle != "?";
-        accepted = typed ? agrees(ask, "  ", c.charactername, " the ", c.charactertitle) : suggesttitle(c, ask);
+        const auto typed = askfortext(ask, "Title: ", c.charactername, " the ... ");
+        c.charactertitle = typed.value_or("");
+        accepted = !c.charactertitle.empty() ? agrees(ask, "  ", c.charactername, " the ", c.charactertitle)
+                                             : suggesttitle(c, ask);
     }
     c.charactertitle = concat(" the ", c.charactertitle);
 }
@@ -69,9 +77,9 @@ std::string asktrait(const Character& c, Dialogue& ask, std::string_view line) {
 
 void namefamiliar(Character& c, Dialogue& ask) {
     for (;;) {
-        c.familiarname = asktext(ask, "Name the ", c.familiaranimal, ": ");
-        if (c.familiarname.empty()) continue;
-        if (c.familiarname == "?") c.familiarname = ask.dice.pick(familiarnames);
+        const auto typed = askfortext(ask, "Name the ", c.familiaranimal, ": ");
+        if (typed && typed->empty()) continue;
+        c.familiarname = typed ? *typed : ask.dice.pick(familiarnames);
         ask.write("  ", c.familiarname, " the ", c.familiaranimal, " okay? (Y/N) ");
         if (ask.yesno() == Reply::Yes) return;
     }

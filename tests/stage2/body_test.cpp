@@ -41,6 +41,13 @@ TEST(Languages, AHairfootNamesFourAndMayThinkAgain) {
     EXPECT_THAT(rig.screens[0].text(), HasSubstr("With knowledge=12 he is entitled to 4 additional free language."));
 }
 
+TEST(Languages, ACharacterOutsideTheCodePageNamesALanguageRatherThanDrawingOne) {
+    Character c = makecharacter(Halfling, Thief);
+    c.hairfoothalfling = true;
+    Rig rig{"\u20AC", "b", "c", "d", "y"};
+    EXPECT_EQ(spoken(c, rig), "Common;Halfling;?;b;c;d;");
+}
+
 std::array<int, 3> heights(Character c, std::deque<int> draws) {
     LoadedDice dice(1);
     dice.loaded = std::move(draws);

@@ -104,6 +104,17 @@ TEST(Naming, NameTitleTraitsAndFamiliar) {
     }
 }
 
+// Only a "?" typed as such asks for a random name or title.
+TEST(Naming, ACharacterOutsideTheCodePageIsKeptAsAQuestionMark) {
+    Character c = finished();
+    c.usetraits = false;
+    c.hasfamiliar = true;
+    c.familiaranimal = "toad";
+    Rig rig{"\u20AC", "y", "\u20AC", "y", "\u20AC", "y"};
+    namecharacter(c, rig.ask);
+    EXPECT_TRUE(c.charactername == "?" && c.charactertitle == " the ?" && c.familiarname == "?");
+}
+
 TEST(Naming, AnEmptyNameAsksNoMore) {
     Character c = finished();
     Rig rig{"?", "n", ""};
