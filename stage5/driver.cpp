@@ -33,9 +33,7 @@ Destination writesheetfile(const Character& c, const Sheet& sheet, SheetNames& n
         ask.line();
         const bool printsheet = askprintout(c, ask);
 
-        const Written written = machine.disk.create(name, sheet.filetext);
-        if (written == Written::Failed) writefailed(name);
-        if (written == Written::Whole) {
+        if (replacenamedfile(machine.disk, name, sheet.filetext)) {
             names.markwritten(name);
             return {name, printsheet};
         }

@@ -65,9 +65,16 @@ void writefailed(std::string_view name) {
     throw RuntimeError(errorcode::WriteFailed, name, "The file could not be written. The disk may be full.");
 }
 
-Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes)
+// Once the other constructor has returned, the destructor removes whatever was left of the draft.
+Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes) : Draft(disk, name, bytes, MayBeUnopened{}) {
+    if (!opened_) writefailed(name_);
+}
+
+Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened)
     : disk_(disk), name_(name), draftname_(concat(name, ".new")) {
-    if (disk_.create(draftname_, bytes) == Written::Whole) return;
+    const Written written = disk_.create(draftname_, bytes);
+    opened_ = written == Written::Whole;
+    if (written != Written::Failed) return;
     disk_.remove(draftname_);
     writefailed(name_);
 }
@@ -79,6 +86,12 @@ void Draft::commit() {
 }
 
 void replacefile(Disk& disk, std::string_view name, std::string_view bytes) { Draft(disk, name, bytes).commit(); }
+
+// A name that is taken by a folder gives a draft that cannot be put in its place.
+bool replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes) {
+    const Draft draft(disk, name, bytes, Draft::MayBeUnopened{});
+    return draft.opened_ && disk.rename(draft.draftname_, name);
+}
 
 void appendfile(Disk& disk, std::string_view name, std::string_view bytes) {
     if (disk.append(name, bytes) != Written::Whole) writefailed(name);

@@ -55,12 +55,21 @@ public:
     void commit();
 
 private:
+    friend bool replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes);
+    struct MayBeUnopened {};
+    // Where no draft can be opened, there is none, and no error.
+    Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened);
+
     Disk& disk_;
     std::string name_, draftname_;
+    bool opened_ = false;
 };
 
 // Gives the file new contents; after a failure it still has the old ones.
 void replacefile(Disk& disk, std::string_view name, std::string_view bytes);
+// The same for a file that the user named, except that a name under which no file can be made changes nothing and
+// gives false.
+bool replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes);
 void appendfile(Disk& disk, std::string_view name, std::string_view bytes);
 
 }  // namespace stargen

@@ -73,8 +73,11 @@ TEST_F(BuiltPrograms, AFullDiskIsError101) {
     EXPECT_EQ(runbuilt(4, folder.path(), std::ref(player)).status, 101);
 
     runstages(4, 4);
-    std::filesystem::create_symlink("/dev/full", folder.path() / "Al.txt");
+    std::ofstream(folder.path() / "Al.txt") << "earlier";
+    std::filesystem::create_symlink("/dev/full", folder.path() / "Al.txt.new");
     EXPECT_EQ(runbuilt(5, folder.path(), std::ref(player)).status, 101);
+    EXPECT_EQ(folder.read("Al.txt"), "earlier");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "Al.txt.new")));
 }
 
 TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet) {

@@ -112,12 +112,15 @@ TEST_F(SheetFile, AFailedPrinterIsReportedAndCostsNoSheet) {
     EXPECT_EQ(rig.disk.files["Al.txt"], "Of Al\r\n\r\n");
 }
 
-TEST_F(SheetFile, AFullDiskIsError101) {
+TEST_F(SheetFile, AFullDiskIsError101AndSparesTheOldSheet) {
     handon({"Al"});
+    rig.disk.files["Al.txt"] = "old";
     rig.disk.changesleft = 0;
     rig.type({"y", "n"});
     EXPECT_EQ(run(), 101);
     EXPECT_THAT(rig.transcript(), Not(HasSubstr("now resides")));
+    EXPECT_EQ(rig.disk.files["Al.txt"], "old");
+    EXPECT_FALSE(rig.disk.files.contains("Al.txt.new"));
 }
 
 TEST_F(SheetFile, ATemplateWithoutItsEndIsError100AndSparesTheOldSheet) {
