@@ -41,14 +41,15 @@ Destination writesheetfile(const Character& c, const Sheet& sheet, SheetNames& n
     }
 }
 
-// Echoes the template and, if asked to, feeds the printer at its pace. False when the printer let the printout down.
-bool showandprint(const Sheet& sheet, bool printsheet, Machine& machine) {
+// Echoes the template and, if asked to, feeds the printer at its pace. False when the printer let the printout down,
+// or was refused as a sheet's name would be.
+bool showandprint(const Sheet& sheet, bool printsheet, SheetNames& names, Machine& machine) {
     Printer& printer = machine.printer;
-    bool printing = printsheet && printer.open();
+    bool printing = printsheet && names.mayprintto(printer.name()) && printer.open();
     for (const auto& [echo, printout] : sheet.steps) {
         machine.ask.line(echo);
-        if (printing && printer.needspacing()) machine.ask.pause(printerpace);
         printing = printing && printer.write(printout);
+        if (printing && printer.needspacing()) machine.ask.pause(printerpace);
     }
     printing = printing && printer.write(sheet.lastpage);
     printer.close();
@@ -66,7 +67,7 @@ std::optional<std::string> writesheet(const Character& c, InputFile& templatefil
     const Sheet sheet =
         paginate(readtemplate(templatefile), [&](markercode marker, Writer& file) { writesection(marker, c, file); });
     const Destination destination = writesheetfile(c, sheet, names, machine);
-    const bool printerworked = showandprint(sheet, destination.printsheet, machine);
+    const bool printerworked = showandprint(sheet, destination.printsheet, names, machine);
 
     Dialogue& ask = machine.ask;
     const Text<40> sheetfilename = destination.filename;

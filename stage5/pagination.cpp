@@ -21,8 +21,12 @@ bool isbreakphrase(std::string_view line) {
            holds({"Level Wizard Spells", "earnable", "level paladin spells for", "level ranger spells for"});
 }
 
+// A printed page begins with its top margin, which goes out as soon as the page is begun: a printer that has failed
+// is found at the first line of a page rather than at its end.
 class Pages {
 public:
+    Pages() : printout_(repeated(lineend, topmargin)) {}
+
     void add(std::string line) {
         if (const auto formfeed = line.find('\f'); formfeed != line.npos) line.erase(formfeed, 1);
         const std::string marks = line.substr(0, line.find_first_not_of("/\\"));
@@ -49,7 +53,7 @@ public:
     // The end line leaves an empty one in its place.
     void finish() {
         pagelines_.emplace_back();
-        newpage();
+        printpage(pagelines_.size(), false);
     }
 
     const std::string& filetext() const { return file_.text(); }
@@ -63,10 +67,9 @@ private:
     void markpagebreak() { softbreak_ = pagelines_.size(); }
 
     // Empty lines at the top of a page are dropped.
-    void printpage(std::size_t flushcount) {
+    void printpage(std::size_t flushcount, bool anotherpage = true) {
         const auto top = pagelines_.begin();
         const auto end = top + static_cast<std::ptrdiff_t>(flushcount);
-        printout_ += repeated(lineend, topmargin);
         for (auto line = std::find_if_not(top, end, std::mem_fn(&std::string::empty)); line != end; ++line) {
             file_.line(*line);
             printout_ += concat(' ', *line, lineend);
@@ -75,6 +78,7 @@ private:
         }
         pagelines_.erase(top, end);
         softbreak_ = 0;
+        if (anotherpage) printout_ += repeated(lineend, topmargin);
     }
 
     std::vector<std::string> pagelines_;

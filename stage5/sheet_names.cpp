@@ -69,6 +69,11 @@ std::string SheetNames::choose(const Character& c, Dialogue& ask) {
 
 void SheetNames::markwritten(std::string_view name) { written_.insert(disk_.identity(name)); }
 
+bool SheetNames::mayprintto(std::string_view name) {
+    const std::string file = disk_.identity(name);
+    return !datafiles_.contains(file) && !written_.contains(file);
+}
+
 Reply firstletter(Dialogue& ask) {
     const std::string answer = ask.readline();
     if (answer.starts_with('Y') || answer.starts_with('y')) return Reply::Yes;

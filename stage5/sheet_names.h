@@ -16,6 +16,8 @@ public:
 
     std::string choose(const Character& c, Dialogue& ask);
     void markwritten(std::string_view name);
+    // The printout may go to no file that a sheet may not take.
+    bool mayprintto(std::string_view name);
 
 private:
     Disk& disk_;

@@ -100,6 +100,21 @@ TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet
     for (const auto& [name, size] : sizes) EXPECT_EQ(folder.read(name).size(), size) << name;
 }
 
+TEST_F(BuiltPrograms, ThePrinterIsNoneOfTheGeneratorsFiles) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    auto before = files();
+    setenv("STARGEN_PRINTER", "kxlongin.d1", 1);
+    const Outcome outcome = runbuilt(5, folder.path(), [](const Picture&) { return "y"; });
+    unsetenv("STARGEN_PRINTER");
+    EXPECT_EQ(outcome.status, 0);
+    auto after = files();
+    EXPECT_EQ(std::ranges::count(linesof(after["Al.txt"]), "                    HAPPY ADVENTURING!"), 1);
+    after.erase("Al.txt");
+    EXPECT_EQ(after, before);
+    runstages(5, 5);
+}
+
 TEST_F(BuiltPrograms, ThePrintoutIsAddedToTheNamedFile) {
     player.names = {"Al"};
     runstages(1, 4);

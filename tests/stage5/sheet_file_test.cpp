@@ -112,6 +112,39 @@ TEST_F(SheetFile, AFailedPrinterIsReportedAndCostsNoSheet) {
     EXPECT_EQ(rig.disk.files["Al.txt"], "Of Al\r\n\r\n");
 }
 
+// As a typed name would be, the printer is refused when it is one of the generator's files or a sheet of this run.
+TEST_F(SheetFile, APrinterThatASheetCouldNotTakeIsRefused) {
+    const std::pair<std::string, bool> cases[] = {
+        {"kxlongin.d1", false}, {"./CHARACT.TEM", false}, {"stargen.def", false}, {"Al.txt", false}, {"paper", true}};
+    for (const auto& [printer, prints] : cases) {
+        handon({"Al"});
+        rig.printer.device = printer;
+        rig.printer.paper.clear();
+        const std::map<std::string, std::string> before = rig.disk.files;
+        rig.type({"y", "y"});
+        EXPECT_EQ(run(), 0);
+        EXPECT_EQ(rig.printer.paper.empty(), !prints) << printer;
+        EXPECT_EQ(rig.screen().row(1) == "Al.txt could not be sent to the printer " + printer + '.', !prints);
+        EXPECT_EQ(rig.disk.files["Al.txt"], "Of Al\r\n\r\n");
+        rig.disk.files.erase("Al.txt");
+        EXPECT_EQ(rig.disk.files, before) << printer;
+    }
+}
+
+// A device that takes nothing is found at the first line, not after a page of waiting.
+TEST_F(SheetFile, AFailedDeviceIsNotPaced) {
+    for (const bool jammed : {false, true}) {
+        handon({"Al"});
+        rig.disk.files["CHARACT.TEM"] = concat("Of Al\n", repeated("line\n", 59), "./END CHARACTER SHEET\n");
+        rig.printer.isdevice = true;
+        rig.printer.jammed = jammed;
+        rig.clock.paused = {};
+        rig.type({"y", "y"});
+        EXPECT_EQ(run(), 0);
+        EXPECT_EQ(rig.clock.paused.count(), jammed ? 0 : 60 * 500);
+    }
+}
+
 TEST_F(SheetFile, AFullDiskIsError101AndSparesTheOldSheet) {
     handon({"Al"});
     rig.disk.files["Al.txt"] = "old";

@@ -19,9 +19,10 @@ int LoadedDice::draw(int count) {
     return next;
 }
 
+// As on a real device, writing nothing cannot fail.
 bool PaperPrinter::write(std::string_view text) {
     if (!jammed) paper += text;
-    return !jammed;
+    return !jammed || text.empty();
 }
 
 std::unique_ptr<std::istream> MemoryDisk::open(std::string_view name) {

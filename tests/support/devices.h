@@ -55,14 +55,14 @@ public:
 
 class PaperPrinter final : public Printer {
 public:
-    std::string name() const override { return "LPT1"; }
+    std::string name() const override { return device; }
     bool open() override { return online; }
     bool needspacing() const override { return isdevice; }
     bool write(std::string_view text) override;
     void close() override {}
 
     bool online = true, isdevice = false, jammed = false;
-    std::string paper;
+    std::string device = "LPT1", paper;
 };
 
 // One folder: a name with a "/" in it, other than a leading "./", cannot be created.
