@@ -4,6 +4,7 @@
 #include "core/rules/level_limits.h"
 #include "core/rules/levels.h"
 #include "core/rules/strength.h"
+#include "core/screens/program.h"
 #include "core/screens/summary.h"
 #include "core/screens/unarmed_style.h"
 #include "stage4/abilities/special_abilities.h"
@@ -11,7 +12,6 @@
 #include "stage4/combat/saving_throws.h"
 #include "stage4/equipment/equipment.h"
 #include "stage4/front/front.h"
-#include "stage4/front/identity.h"
 #include "stage4/magic/spell_tables.h"
 #include "stage4/template_writer.h"
 

@@ -3,6 +3,7 @@
 #include "stage5/pagination.h"
 #include "stage5/sections.h"
 #include "stage5/sheet_names.h"
+#include "stage5/template_check.h"
 
 namespace stargen::stage5 {
 namespace {
@@ -90,6 +91,7 @@ void stagefivemain(Machine& machine) {
                "  and STARGEN4.EXE in sequence, this program will crash."});
     InputFile templatefile(machine.disk, templatefilename);
     InputSet input(machine.disk, firstset);
+    checktemplates(machine.disk);
     titlescreen(ask, 5);
     ask.readline();
     ask.clear();

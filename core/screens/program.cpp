@@ -57,6 +57,8 @@ void closingline(Screen& screen, std::string_view words) {
     screen.line(words, datetext, " test version ", versiontext);
 }
 
+std::string fullname(const Character& c) { return concat(c.charactername, c.usetitle ? c.charactertitle.view() : ""); }
+
 Character loadcharacter(Dialogue& ask, InputSet& input) {
     ask.line();
     ask.write("Loading...");

@@ -1,6 +1,7 @@
 // What the five programs have in common: their devices, their first and last lines, and how a character comes and goes.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/handoff/store.h"
@@ -28,6 +29,9 @@ void closingline(Screen& screen, std::string_view words);
 
 // The name of a character that has none yet.
 inline constexpr std::string_view placeholdername = "Mo Tav";
+
+// The name, with the title if the campaign uses titles.
+std::string fullname(const Character& c);
 
 // The next character of the set, starting from the defaults. "???" travels with it.
 Character loadcharacter(Dialogue& ask, InputSet& input);

@@ -1,6 +1,7 @@
 #include "stage4/abilities/special_abilities.h"
 
 #include "core/rules/levels.h"
+#include "core/screens/program.h"
 #include "stage4/abilities/alignment.h"
 #include "stage4/abilities/armor_notes.h"
 #include "stage4/abilities/bought.h"
@@ -12,7 +13,6 @@
 #include "stage4/abilities/racial.h"
 #include "stage4/abilities/thief_skills.h"
 #include "stage4/abilities/undead.h"
-#include "stage4/front/identity.h"
 #include "stage4/front/progression.h"
 #include "stage4/magic/psionics.h"
 #include "stage4/notes.h"

@@ -1,7 +1,9 @@
 #include "stage4/front/identity.h"
 
+#include "core/handoff/sheet_template.h"
 #include "core/rules/levels.h"
 #include "core/screens/displays.h"
+#include "core/screens/program.h"
 #include "stage4/magic/krynn_gods.h"
 
 namespace stargen::stage4 {
@@ -18,7 +20,7 @@ void sheetheader(const Character& c, Writer& sheet) {
     if (c.unlimitedlevels) sheet.line("                          Unlimited Non-Human Advancement");
     if (c.shortsheet) sheet.line("                                     Short Form");
     sheet.line();
-    sheet.line("NAME:         ", fullname(c));
+    sheet.line(namelabel, fullname(c));
     sheet.line("Alignment:    ", alignmentnames[c.alignment], c.charclass == classcode::Undead ? " (for now...)" : "");
     sheet.line();
 }
@@ -55,8 +57,6 @@ void kitsectlevel(const Character& c, Writer& sheet) {
 }
 
 }  // namespace
-
-std::string fullname(const Character& c) { return concat(c.charactername, c.usetitle ? c.charactertitle.view() : ""); }
 
 void identitylines(const Character& c, Writer& sheet) {
     sheetheader(c, sheet);

@@ -7,9 +7,6 @@
 
 namespace stargen::stage4 {
 
-// The name, with the title if the campaign uses titles.
-std::string fullname(const Character& c);
-
 // The title block and who the character is, from the name down to the hit points.
 void identitylines(const Character& c, Writer& sheet);
 

@@ -100,6 +100,29 @@ TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet
     for (const auto& [name, size] : sizes) EXPECT_EQ(folder.read(name).size(), size) << name;
 }
 
+// A second character of the same name makes a set that the template of the first must not pass for, also when
+// STARGEN4 stops before it has written a template of its own.
+TEST_F(BuiltPrograms, ATemplateMadeBeforeItsSetIsRefusedUntilStage4HasRun) {
+    player.names = {"Al"};
+    runstages(1, 5);
+    player = Player(Style::AtRandom, 2);
+    player.names = {"Al"};
+    runstages(1, 3);
+    const auto before = files();
+    for (const bool stage4stopped : {false, true}) {
+        if (stage4stopped) {
+            EXPECT_EQ(runbuilt(4, folder.path(), nullptr).status, 100);
+        }
+        const Outcome outcome = runbuilt(5, folder.path(), std::ref(player));
+        EXPECT_EQ(outcome.status, 201);
+        EXPECT_THAT(outcome.errors, StartsWith("Runtime error 201 at CHARACT.TEM\n"));
+        EXPECT_THAT(outcome.errors, HasSubstr("Run STARGEN4.EXE again."));
+        EXPECT_EQ(files(), before);
+    }
+    runstages(4, 5);
+    runstages(5, 5);
+}
+
 TEST_F(BuiltPrograms, ThePrinterIsNoneOfTheGeneratorsFiles) {
     player.names = {"Al"};
     runstages(1, 4);

@@ -1,3 +1,4 @@
+#include "stage4/driver.h"
 #include "stage5/driver.h"
 #include "stage5/pagination.h"
 #include "tests/support/characters.h"
@@ -54,13 +55,13 @@ TEST(Pagination, SectionsAndTheRoomForTheLogAreNotPrinted) {
 
 class SheetFile : public testing::Test {
 protected:
-    // Hands on characters of these names, each with a template of one line.
+    // Hands on characters of these names, each with a template of its name line alone.
     void handon(const std::vector<std::string>& names) {
         std::vector<Character> characters;
         for (const std::string& name : names) {
             characters.push_back(makecharacter(racecode::Human, classcode::Fighter));
             characters.back().charactername = name;
-            rig.disk.files["CHARACT.TEM"] += "Of " + name + "\n./END CHARACTER SHEET\n";
+            rig.disk.files["CHARACT.TEM"] += "NAME:         " + name + "\n./END CHARACTER SHEET\n";
         }
         rig.save(characters, firstset);
     }
@@ -81,10 +82,10 @@ TEST_F(SheetFile, NamesAreOfferedTypedAndKeptApart) {
     rig.type({"y", "n", "./kxbyte.d2", "n", "no/dir", "n", "n", "my.doc", "n"});
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(rig.typed.empty());
-    EXPECT_EQ(rig.disk.files["Mo_Tav.txt"], "Of Mo Tav\r\n\r\n");
-    EXPECT_EQ(rig.disk.files[".._x_yza.txt"], "Of ../x\\yzabcdef\r\n\r\n");
-    EXPECT_EQ(rig.disk.files["my_sheet.txt"], "Of Al\r\n\r\n");
-    EXPECT_EQ(rig.disk.files["my.doc"], "Of Mo Tav\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["Mo_Tav.txt"], "NAME:         Mo Tav\r\n\r\n");
+    EXPECT_EQ(rig.disk.files[".._x_yza.txt"], "NAME:         ../x\\yzabcdef\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["my_sheet.txt"], "NAME:         Al\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["my.doc"], "NAME:         Mo Tav\r\n\r\n");
     EXPECT_EQ(rig.disk.files.size(), 7U + 1 + 4);
     EXPECT_THAT(rig.transcript(), HasSubstr("no/dir.txt cannot be created."));
     EXPECT_EQ(rig.screen().row(1), "Mo Tav now resides in ASC-II file my.doc.");
@@ -97,7 +98,7 @@ TEST_F(SheetFile, OnlyADeviceIsPaced) {
         rig.printer.paper.clear();
         rig.type({"y", "y", "y", "n"});
         EXPECT_EQ(run(), 0);
-        EXPECT_EQ(rig.printer.paper, "\r\n\r\n\r\n Of Al\r\n \r\n");
+        EXPECT_EQ(rig.printer.paper, "\r\n\r\n\r\n NAME:         Al\r\n \r\n");
         EXPECT_EQ(rig.clock.paused.count(), isdevice ? 500 : 0);
     }
 }
@@ -109,7 +110,7 @@ TEST_F(SheetFile, AFailedPrinterIsReportedAndCostsNoSheet) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(rig.screens.at(3).row(1), "Al.txt could not be sent to the printer LPT1.");
     EXPECT_EQ(rig.screen().row(1), "Bo.txt could not be sent to the printer LPT1.");
-    EXPECT_EQ(rig.disk.files["Al.txt"], "Of Al\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["Al.txt"], "NAME:         Al\r\n\r\n");
 }
 
 // As a typed name would be, the printer is refused when it is one of the generator's files or a sheet of this run.
@@ -125,7 +126,7 @@ TEST_F(SheetFile, APrinterThatASheetCouldNotTakeIsRefused) {
         EXPECT_EQ(run(), 0);
         EXPECT_EQ(rig.printer.paper.empty(), !prints) << printer;
         EXPECT_EQ(rig.screen().row(1) == "Al.txt could not be sent to the printer " + printer + '.', !prints);
-        EXPECT_EQ(rig.disk.files["Al.txt"], "Of Al\r\n\r\n");
+        EXPECT_EQ(rig.disk.files["Al.txt"], "NAME:         Al\r\n\r\n");
         rig.disk.files.erase("Al.txt");
         EXPECT_EQ(rig.disk.files, before) << printer;
     }
@@ -135,7 +136,7 @@ TEST_F(SheetFile, APrinterThatASheetCouldNotTakeIsRefused) {
 TEST_F(SheetFile, AFailedDeviceIsNotPaced) {
     for (const bool jammed : {false, true}) {
         handon({"Al"});
-        rig.disk.files["CHARACT.TEM"] = concat("Of Al\n", repeated("line\n", 59), "./END CHARACTER SHEET\n");
+        rig.disk.files["CHARACT.TEM"] = concat("NAME:         Al\n", repeated("line\n", 59), "./END CHARACTER SHEET\n");
         rig.printer.isdevice = true;
         rig.printer.jammed = jammed;
         rig.clock.paused = {};
@@ -154,6 +155,58 @@ TEST_F(SheetFile, AFullDiskIsError101AndSparesTheOldSheet) {
     EXPECT_THAT(rig.transcript(), Not(HasSubstr("now resides")));
     EXPECT_EQ(rig.disk.files["Al.txt"], "old");
     EXPECT_FALSE(rig.disk.files.contains("Al.txt.new"));
+}
+
+// Each character must find its own name on its template; the names are typed at STARGEN3, so two may be the same.
+TEST_F(SheetFile, ATemplateOfOtherCharactersIsError201AndWritesNoSheet) {
+    const std::string al = "NAME:         Al\n./END CHARACTER SHEET\n", end = "./END CHARACTER SHEET\n";
+    const std::tuple<std::vector<std::string>, std::string, int> cases[] = {
+        {{"Al", "Bo"}, al + "NAME:         Bo\n" + end, 0},
+        {{"Al", "Bo"}, al + end + "NAME:         Bo\n" + end, 201},
+        {{"Al", "Al"}, al + end + al, 201},
+        {{"Al", "Bo"}, "NAME:         Bo\n" + end + al, 201},
+        {{"Al"}, "NAME:         Alan\n" + end, 201},
+        {{"Alan"}, al, 201},
+        {{"Al"}, "Al\n" + end, 201},
+    };
+    for (const auto& [names, text, status] : cases) {
+        rig.disk.files.clear();
+        rig.typed.clear();
+        handon(names);
+        rig.disk.files["CHARACT.TEM"] = text;
+        rig.type({"y", "n", "y", "n"});
+        EXPECT_EQ(run(), status) << text;
+        EXPECT_EQ(rig.disk.files.contains(names[0] + ".txt"), status == 0) << text;
+    }
+}
+
+// Stage 4 writes the template after reading the set: one older than the set was made from other characters, even
+// from characters of the same names.
+TEST_F(SheetFile, ATemplateOlderThanItsSetIsError201) {
+    for (const bool setfirst : {true, false}) {
+        rig.disk.files.clear();
+        rig.typed.clear();
+        if (setfirst) handon({"Al"});
+        rig.disk.create("CHARACT.TEM", "NAME:         Al\n./END CHARACTER SHEET\n");
+        if (!setfirst) handon({"Al"});
+        rig.type({"y", "n"});
+        EXPECT_EQ(run(), setfirst ? 0 : 201);
+        EXPECT_EQ(rig.disk.files.contains("Al.txt"), setfirst);
+    }
+}
+
+// The writer breaks a name line that is too long for the template, and the check takes what stands on it.
+TEST_F(SheetFile, ANameAndTitleTooLongForOneLineAreFound) {
+    Character c = makecharacter(racecode::Human, classcode::Fighter);
+    c.charactername = "Aldebrand Oskarsson of the Western Wilds";
+    c.charactertitle = ", Warden of the Seven Gates and the Wall";
+    c.usetitle = true;
+    rig.save({c}, firstset);
+    rig.type({""});
+    rig.run(stage4::stagefourmain);
+    rig.type({"y", "n"});
+    EXPECT_EQ(run(), 0);
+    EXPECT_THAT(rig.disk.files["Aldebran.txt"], HasSubstr("NAME:         Aldebrand Oskarsson of the Western Wilds,"));
 }
 
 TEST_F(SheetFile, ATemplateWithoutItsEndIsError100AndSparesTheOldSheet) {

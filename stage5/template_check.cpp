@@ -1,0 +1,47 @@
+#include "stage5/template_check.h"
+
+#include <algorithm>
+
+#include "core/base/runtime_error.h"
+#include "core/screens/program.h"
+#include "stage5/pagination.h"
+
+namespace stargen::stage5 {
+namespace {
+
+[[noreturn]] void madeforothers() {
+    throw RuntimeError(errorcode::OutOfRange, templatefilename,
+                       "The file was made for other characters. Run STARGEN4.EXE again.");
+}
+
+// Stage 4 writes the template after it has read the whole set, so a set that changed later is not the one it was
+// made from, whatever the names of its characters.
+bool olderthanset(Disk& disk) {
+    return std::ranges::any_of(handofffilenames(firstset),
+                               [&](const std::string& name) { return disk.isolder(templatefilename, name); });
+}
+
+// The name line holds the name and the title in full or, where they are too long for one line, as much as the writer
+// kept on it when it broke the line.
+bool isnamedfor(const std::vector<std::string>& lines, const Character& c) {
+    const std::string_view label = std::string_view(namelabel).substr(0, namelabel.find(' '));
+    const auto line = std::ranges::find_if(lines, [&](std::string_view text) { return text.starts_with(label); });
+    if (line == lines.end()) return false;
+    const std::string written = concat(namelabel, fullname(c));
+    return *line == written || (written.size() > templatewidth && written.starts_with(*line));
+}
+
+}  // namespace
+
+void checktemplates(Disk& disk) {
+    if (olderthanset(disk)) madeforothers();
+    InputFile templatefile(disk, templatefilename);
+    InputSet input(disk, firstset);
+    do {
+        Character c;
+        input.read(c);
+        if (!isnamedfor(readtemplate(templatefile), c)) madeforothers();
+    } while (!input.atend());
+}
+
+}  // namespace stargen::stage5
