@@ -134,8 +134,9 @@ void OutputSet::write(const Character& c) {
     if (!begun_) return replacewith(contents);
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (disk_.append(names_[i], contents[i]) == Written::Whole) continue;
-        // The files before this one give the character back, so that every reader finds the same characters.
-        for (std::size_t done = 0; done < i; ++done) disk_.truncate(names_[done], sizes_[done]);
+        // Every file written so far gives the character back, this one too if its bytes went in before the failure, so
+        // that every reader finds the same characters.
+        for (std::size_t done = 0; done <= i; ++done) disk_.truncate(names_[done], sizes_[done]);
         writefailed(names_[i]);
     }
     for (std::size_t i = 0; i < names_.size(); ++i) sizes_[i] += contents[i].size();

@@ -82,7 +82,7 @@ public:
     bool autoall = false;
 
 private:
-    // The same for an answer, in which a character that has no place in the code page matches nothing.
+    // A line from the keyboard as an answer, in which a character that has no place in the code page matches nothing.
     std::string readanswer();
     Reply reply() const;
 

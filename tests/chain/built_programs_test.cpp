@@ -82,7 +82,7 @@ TEST_F(BuiltPrograms, AFullDiskIsError101) {
 
 TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet) {
     player = Player(Style::AtRandom, 1, 2);
-    // Once the first character is saved, its reals are lost to a full disk, which the second meets after four files.
+    // Once the first character is saved, its reals are lost to a full disk, which the second meets after five files.
     const auto reals = folder.path() / "kxreal.d1";
     const Outcome outcome = runbuilt(1, folder.path(), [&](const Picture& screen) {
         if (std::filesystem::is_regular_file(reals)) {

@@ -107,12 +107,14 @@ TEST(Store, ARealRoundsUpIntoTheNextExponentAndZeroHasNone) {
 }
 
 TEST(Store, HoweverASaveEndsTheSetYieldsTheCharactersSavedBefore) {
-    for (const bool killed : {false, true}) {
+    const struct { bool killed, appendsallbytes; } endings[] = {{false, false}, {false, true}, {true, false}};
+    for (const auto [killed, appendsallbytes] : endings) {
         for (int changes = 0;; ++changes) {
             Rig rig;
             rig.save({named("Old"), named("Older")}, firstset);
             rig.disk.changesleft = changes;
             rig.disk.killed = killed;
+            rig.disk.appendsallbytes = appendsallbytes;
             std::string saved;
             OutputSet output(rig.disk, firstset);
             const int error = errorof([&] {

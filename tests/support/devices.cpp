@@ -43,7 +43,11 @@ Written MemoryDisk::append(std::string_view name, std::string_view bytes) {
     const auto file = files.find(identity(name));
     if (file == files.end()) return Written::NotOpened;
     const bool whole = maychange();
-    if (whole || killed) file->second += whole ? bytes : bytes.substr(0, bytes.size() / 2);
+    if (whole || appendsallbytes) {
+        file->second += bytes;
+    } else if (killed) {
+        file->second += bytes.substr(0, bytes.size() / 2);
+    }
     stamp(name);
     return whole ? Written::Whole : Written::Failed;
 }

@@ -84,6 +84,8 @@ public:
     // How many more changes succeed. The ones after them fail, as on a full disk, or as if the program were killed.
     std::optional<int> changesleft;
     bool killed = false;
+    // Whether a failed append has added all of its bytes none the less, as when only the closing of the file fails.
+    bool appendsallbytes = false;
 
 private:
     bool maychange();
