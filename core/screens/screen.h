@@ -24,6 +24,8 @@ public:
     }
 
     int column() const { return console_.column(); }
+    // Whether a text written here leaves it and the cursor on this row.
+    bool fits(std::string_view text) const { return column() + std::ssize(text) <= Console::width; }
     int row() const { return console_.row(); }
     int lastrow() const { return console_.lastrow(); }
 

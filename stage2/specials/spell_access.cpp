@@ -101,8 +101,9 @@ constexpr SchoolName schools[] = {
 
 std::string_view indent(const Character& c) { return isdualclassed(c) ? "  " : ""; }
 
-void wrapline(const Character& c, Screen& screen, int lastcolumn = 60) {
-    if (screen.column() <= lastcolumn) return;
+// Breaks the line past `lastcolumn`, or before a next item that would run past the edge of the screen.
+void wrapline(const Character& c, Screen& screen, int lastcolumn = 60, std::string_view next = "") {
+    if (screen.column() <= lastcolumn && screen.fits(next)) return;
     screen.line();
     screen.write("  ", indent(c), indent(c));
 }
@@ -114,8 +115,9 @@ void listspheres(const Character& c, Screen& screen, const auto& table, Flag Sph
     if (std::ranges::none_of(table, held)) screen.line("  None.  Is this really what you want?");
     for (const SphereName& row : table) {
         if (!held(row)) continue;
-        if (row.sphere == Elemental) wrapline(c, screen, 50);
-        screen.write(row.name, ending(row.sphere));
+        const std::string item = concat(row.name, ending(row.sphere));
+        wrapline(c, screen, row.sphere == Elemental ? 50 : Console::width, item);
+        screen.write(item);
         wrapline(c, screen);
     }
     screen.line();

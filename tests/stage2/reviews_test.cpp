@@ -87,6 +87,30 @@ TEST(Reviews, ListADualClassCareerPhaseByPhase) {
                                                "  Turn Undead", "  Weaponless Priest", "As Fighter", "  Lead Troops"));
 }
 
+// A sphere that would run past the edge of the screen starts the next line, indented as the other continuations.
+TEST(Reviews, ListLongSpheresWithinTheScreen) {
+    using enum spherecode;
+    const spherecode spheres[] = {All, Animal, Astral, Charm, Chaos, Combat, Creation, Earth, Guardian};
+    const auto withspheres = [&](Character c) {
+        for (const spherecode sphere : spheres) {
+            c.*sphereflags[sphere].priest = true;
+            c.*sphereflags[sphere].priestmajor = sphere != Earth;
+        }
+        return c;
+    };
+    const Character cleric = withspheres(makecharacter(racecode::Human, Cleric));
+    EXPECT_THAT(listed(cleric),
+                ElementsAre("Priest Spheres:", "  All; Animals; Astral; Charm; Chaos; Combat; Creation;",
+                            "  Elemental -- Earth (minor); Guardianship;"));
+
+    Character dual = withspheres(makedualclass({{Cleric, 3}, {Fighter, 5}, {Thief, 30}}));
+    Purchase first{.classslot = 1}, second{.classslot = 2};
+    confirmpicks(dual, first);
+    EXPECT_THAT(listed(dual, second), ElementsAre("As Cleric", "  Priest Spheres:",
+                                                  "    All; Animals; Astral; Charm; Chaos; Combat; Creation;",
+                                                  "      Elemental -- Earth (minor); Guardianship;", "As Fighter"));
+}
+
 TEST(Reviews, ListTraitsAndWhatIsLeftToTheReferee) {
     Character c = makecharacter(racecode::Human, Fighter);
     c.lasttraitflag = c.traitflag[traitcode::Lucky] = c.haswildtalent = true;
