@@ -20,8 +20,9 @@ constexpr profcode purchaselistorder[] = {
 constexpr int lastitemcolumn = 59;
 constexpr int lastplanecolumn = 50;
 
+// An item starts the next line past `lastcolumn`, or where it would run past the edge of the screen.
 void writeitem(Screen& screen, std::string_view text, int lastcolumn = lastitemcolumn) {
-    if (screen.column() > lastcolumn) clearrestofline(screen);
+    if (screen.column() > lastcolumn || !screen.fits(text)) clearrestofline(screen);
     screen.write(text);
 }
 

@@ -11,8 +11,9 @@ constexpr int mostlanguages = 5;
 constexpr int mostweapons = 10;
 constexpr int mostinstruments = 3;
 
-void wrappast(Screen& screen, int column, int indent) {
-    if (screen.column() <= column) return;
+// Breaks the line past `column`, or before a next item that would run past the edge of the screen.
+void wrappast(Screen& screen, int column, int indent, std::string_view next = "") {
+    if (screen.column() <= column && screen.fits(next)) return;
     screen.line();
     screen.write(repeated(" ", indent));
 }
@@ -37,9 +38,10 @@ void showlanguages(const Character& c, Screen& screen) {
     if (c.langnum > mostlanguages) return screen.line("Lots");
     for (int k = 1; k <= c.langnum; ++k) {
         const profcode kind = k <= c.langnum - c.modlan ? profcode::AncientLanguage : profcode::ModernLanguage;
-        screen.write(c.profspecific[k]);
-        if (c.profrating[k] > 0) screen.write(" [", c.profrating[k] + c.profmod[kind], ']');
-        screen.write("; ");
+        const std::string rating = c.profrating[k] > 0 ? concat(" [", c.profrating[k] + c.profmod[kind], ']') : "";
+        const std::string item = concat(c.profspecific[k], rating, "; ");
+        wrappast(screen, Console::width, 4, item);
+        screen.write(item);
         wrappast(screen, 65, 4);
     }
     screen.line();
@@ -55,9 +57,11 @@ void showweapons(const Character& c, Screen& screen) {
     screen.write("Weapons:  ");
     for (const weaponcode weapon : held) {
         if (std::ssize(held) > mostweapons && !isdesignated(c, weapon)) continue;
-        wrappast(screen, 59, 11);
-        screen.write(weaponname(weapon), weapontags(c, weapon), c.weaponracebonus[weapon] ? " (race bonus)" : "",
-                     c.weaponclassbonus[weapon] ? " (class bonus)" : "", "; ");
+        const std::string item =
+            concat(weaponname(weapon), weapontags(c, weapon), c.weaponracebonus[weapon] ? " (race bonus)" : "",
+                   c.weaponclassbonus[weapon] ? " (class bonus)" : "", "; ");
+        wrappast(screen, 59, 11, item);
+        screen.write(item);
     }
     screen.line(std::ssize(held) >= mostweapons ? "Etc." : "");
 }

@@ -54,5 +54,35 @@ TEST(Summary, ShowsTheFinishedCharacter) {
     EXPECT_THAT(summaryof(c), HasSubstr("Languages:    Lots\nWeapons:  Club (choice); Long Sword (master); Etc.\n"));
 }
 
+// An item that would run past the edge of the screen starts the next line, indented as the list's other lines.
+TEST(Summary, KeepsEveryListWithinTheScreen) {
+    using enum profcode;
+    Character c = makecharacter(racecode::Human, classcode::Fighter);
+    c.age = 19;
+    c.langnum = 5;
+    for (int k = 1; const char* name : {"Common", "Old Elvish", "Orcish", "Elf", "High Ancient Netherese"}) {
+        c.profspecific[k] = name;
+        c.profrating[k] = 8;
+        ++k;
+    }
+    for (const weaponcode weapon : {LongSword, Club, ShortBow, Dagger}) c.weaponprof[weapon] = true;
+    c.weaponspecialized[LongSword] = c.weaponmaster[LongSword] = true;
+    c.weaponracebonus[Dagger] = c.weaponracebonus[LongSword] = c.weaponclassbonus[LongSword] = true;
+    c.wpnofchoice = Club;
+    for (const profcode prof : {WeatherKnowledge, Locksmithing, UnderdarkSurvival}) {
+        c.hasprof[prof] = true;
+        c.profbase[prof] = 12;
+    }
+
+    const std::string summary = summaryof(c);
+    EXPECT_THAT(summary, HasSubstr("\nLanguages:    Common [8]; Old Elvish [8]; Orcish [8]; Elf [8]; \n"
+                                   "    High Ancient Netherese [8]; \n"));
+    EXPECT_THAT(summary, HasSubstr("\nWeapons:  Club (choice); Dagger (race bonus); \n"
+                                   "           Long Sword (master) (race bonus) (class bonus); \n"
+                                   "           Short Bow; \n"));
+    EXPECT_THAT(summary, HasSubstr("\nOther Skills:  Weather Knowledge [12]; Locksmithing [12]; " +
+                                   std::string(21, ' ') + "\n               Underdark Survival [12]; \n"));
+}
+
 }  // namespace
 }  // namespace stargen::test
