@@ -173,7 +173,12 @@ struct PointPool {
 
 int askpoints(int room, Dialogue& ask) {
     if (room == 1) return 1;
-    return ask.number(1, room, [&] { ask.write("How many points? (1-", room, ") "); });
+    const std::string prompt = concat("How many points? (1-", room, ") ");
+    return ask.number(1, room, [&] {
+        // In the random modes no typed answer has ended the line of the last question.
+        if (!ask.fits(prompt)) ask.line();
+        ask.write(prompt);
+    });
 }
 
 Scores distributepoints(PointPool pool, dicecode method, Dialogue& ask) {

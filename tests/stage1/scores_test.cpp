@@ -97,6 +97,20 @@ TEST(Scores, RejectedScoresKeepTheirRollsAndOneQuestionMarkPlacesTheRest) {
     expectfile("stage1/expected/scores.txt", screensat(rig, {0, 3, 7}));
 }
 
+// In the random modes the question of how many points follows the chosen ability on its row, if there is room.
+TEST(Scores, PointsDrawnAtRandomAreAskedForWithinTheScreen) {
+    Rig rig;
+    generate(rig, Points, {"??", "y"});
+    int asked = 0;
+    for (const std::string& line : linesof(rig.transcript())) {
+        EXPECT_LE(line.size(), Console::width) << line;
+        if (!contains(line, "How many points?")) continue;
+        EXPECT_THAT(line, testing::MatchesRegex(".*How many points\\? \\(1-[0-9]+\\) ")) << line;
+        ++asked;
+    }
+    EXPECT_GT(asked, 0);
+}
+
 TEST(Scores, RolledAfterTheClassTheyMeetItsNeeds) {
     const std::pair<std::string, Scores> cases[] = {{"@Paladin", {12, 0, 9, 0, 13, 17}},
                                                     {"@Ranger", {13, 13, 14, 0, 14, 0}},
