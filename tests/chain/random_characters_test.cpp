@@ -38,6 +38,24 @@ void checksheet(const std::string& sheet, const Character& c) {
     EXPECT_TRUE(contains(sheet, level) && contains(sheet, hitpoints)) << level << hitpoints;
 }
 
+// Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th. Only the sheet runs on, as the
+// lines of its template are shown one by one while it is written, and wraps where a line of it is longer.
+void checkscreens(const std::vector<Overrun>& overruns, const MemoryDisk& disk) {
+    std::vector<std::string> sheetlines = linesof(sheetin(disk));
+    std::ranges::copy(linesof(disk.files.at(std::string(templatefilename))), std::back_inserter(sheetlines));
+    const auto isofsheet = [&](const std::string& text) {
+        return std::ranges::any_of(sheetlines, [&](const std::string& line) {
+            return line == text || (std::ssize(line) > Console::width && line.ends_with(text));
+        });
+    };
+    for (const Overrun& overrun : overruns) {
+        if (isofsheet(overrun.text)) continue;
+        ADD_FAILURE() << (overrun.row >= Console::height ? "below the last row" : "past the last column") << " at row "
+                      << overrun.row << ", column " << overrun.column << ": \"" << overrun.text
+                      << "\" on the screen that begins \"" << overrun.firstrow << '"';
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" void __sanitizer_set_death_callback(void (*callback)());
 #endif
@@ -111,6 +129,7 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     const std::vector<Character> finished = rig.load(firstset);
     EXPECT_EQ(finished.size(), 1U);
     checksheet(sheetin(rig.disk), finished.at(0));
+    if (setting("STARGEN_SCREENS", 0) != 0) checkscreens(rig.ask.overruns, rig.disk);
     return finished.at(0);
 }
 
@@ -118,7 +137,8 @@ constexpr int shards = 8;
 
 class RandomCharacters : public testing::TestWithParam<int> {};
 
-// STARGEN_CHARACTERS sets how many there are in all, and STARGEN_SEED the first seed.
+// STARGEN_CHARACTERS sets how many there are in all, and STARGEN_SEED the first seed. STARGEN_SCREENS=1 checks that
+// their screens keep within the edges.
 TEST_P(RandomCharacters, AllGetTheirSheets) {
     const int first = setting("STARGEN_SEED", 0);
     const int count = setting("STARGEN_CHARACTERS", RANDOMCHARACTERS);

@@ -19,6 +19,21 @@ std::string Picture::text() const {
     return all;
 }
 
+void WatchedDialogue::puttext(std::string_view text) {
+    if (row() > Console::height || !fits(text.substr(0, text.size() - 1))) note(text);
+    console().write(text);
+}
+
+void WatchedDialogue::endline() {
+    if (row() >= Console::height) note(console().picture().at(row() - 1));
+    console().endline();
+}
+
+void WatchedDialogue::note(std::string_view text) {
+    const std::vector<std::string> picture = console().picture();
+    overruns.push_back({std::string(text), column(), row(), picture.empty() ? "" : picture.front()});
+}
+
 Rig::Rig(std::uint64_t seed) : dice(seed) {
     terminal.keyboard = [this] { return nextline(); };
 }

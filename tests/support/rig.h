@@ -26,6 +26,27 @@ struct Picture {
     std::string prompt;  // the row of the cursor
 };
 
+// Text that a program wrote past the last column of the screen, or a row that it ended as the last one: the console
+// wraps the one onto the next row, and for the other scrolls the first row of the screen away.
+struct Overrun {
+    std::string text;  // what was written, or the whole row that was ended
+    int column, row;
+    std::string firstrow;  // of the screen as it stood
+};
+
+// The real dialogue, noting every overrun.
+class WatchedDialogue final : public Dialogue {
+public:
+    using Dialogue::Dialogue;
+
+    std::vector<Overrun> overruns;
+
+private:
+    void puttext(std::string_view text) override;
+    void endline() override;
+    void note(std::string_view text);
+};
+
 // The real console and dialogue on devices in memory.
 //
 //     Rig rig{"2", "Y"};
@@ -57,7 +78,7 @@ public:
     PaperPrinter printer;
     MemoryDisk disk;
     Console console{terminal};
-    Dialogue ask{console, dice, clock};
+    WatchedDialogue ask{console, dice, clock};
 
 private:
     std::optional<std::string> nextline();
