@@ -192,8 +192,8 @@ std::string PurchaseMenu::entry(int position) const {
     if (!canbuy(position)) return "------------------- ";
     if (isimprovement(prof) && c.multitalented > 0) {
         std::string text = concat(position, prof == Swimming ? ". Swim Faster [1]" : ". Throw Farther [1]");
-        // A blank stays before the next column: the name loses its end, the price stays whole.
-        const int over = static_cast<int>(text.size()) - (widewidth - 1);
+        // It ends before the next column or the edge of the screen: the name loses its end, the price stays whole.
+        const int over = static_cast<int>(text.size()) - widewidth;
         if (over > 0) text.erase(text.rfind(" [") - over, over);
         return text;
     }

@@ -169,7 +169,7 @@ TEST(Proficiencies, ARepeatedPurchaseFitsItsColumn) {
     ASSERT_GT(swimming, 3 * rows);
     ASSERT_GT(throwing, 3 * rows);
     const Picture& menu = rig.screens.at(3);
-    EXPECT_EQ(menu.at(61, throwing - 3 * rows), concat(throwing, ". Throw Farth [1]"));
+    EXPECT_EQ(menu.at(61, throwing - 3 * rows), concat(throwing, ". Throw Farthe [1]"));
     EXPECT_THAT(menu.row(throwing - 3 * rows + 1), testing::StartsWith(concat(throwing - 3 * rows + 1, ". ")));
     EXPECT_EQ(menu.at(61, swimming - 3 * rows), concat(swimming, ". Swim Faster [1]"));
 }
