@@ -82,16 +82,18 @@ private:
         return canbuy(list_[number]) && !(ask.workline == "?" && bought_.has(list_[number].item));
     }
 
-    std::string label(const Row& row) const {
-        if (!shown(row)) return "";
-        std::string text(list_.fitted(row.name));
-        if (repeats(row.item)) text += concat(row.item == SavingThrowBonus ? "+" : "", nextstep(c, row.item));
-        return text;
+    std::string label(const Row& row) const { return shown(row) ? std::string(list_.fitted(row.name)) : ""; }
+
+    // What the next purchase of a repeatable row brings.
+    std::string nextof(const Row& row) const {
+        if (!repeats(row.item)) return "";
+        return concat(row.item == SavingThrowBonus ? "+" : "", nextstep(c, row.item));
     }
 
     void show() const {
         ask.clear();
-        list_.show(ask, [this](const Row& row) { return label(row); });
+        list_.show(
+            ask, [this](const Row& row) { return label(row); }, [this](const Row& row) { return nextof(row); });
         if (!mustspendmore()) list_.showdone(ask, ".  Done");
         showpointsleft(c, ask, list_.done(), maystop());
     }

@@ -31,11 +31,20 @@ public:
     int done() const { return rows_.size() + 1; }
     bool any(auto test) const { return std::ranges::any_of(rows_, test); }
 
-    // Writes the rows that have a label.
-    void show(Screen& screen, const std::function<std::string(const Row&)>& labelof) const {
-        columns().show(screen, rows_.size(), [&](int number) {
-            const std::string label = labelof(rows_[number]);
-            return label.empty() ? label : concat(padded(number), ". ", label, " [", rows_[number].points, ']');
+    // Writes the rows that have a label, each followed by what `suffixof` gives it and its price. A row too wide for
+    // its column loses the end of its label: its number, suffix and price stay whole.
+    void show(Screen& screen, const std::function<std::string(const Row&)>& labelof,
+              const std::function<std::string(const Row&)>& suffixof = {}) const {
+        const Columns layout = columns();
+        layout.show(screen, rows_.size(), [&](int number) {
+            const Row& row = rows_[number];
+            std::string label = labelof(row);
+            if (label.empty()) return label;
+            const std::string head = concat(padded(number), ". ");
+            const std::string tail = concat(suffixof ? suffixof(row) : "", " [", row.points, ']');
+            const auto room = static_cast<std::size_t>(roomat(layout, screen.column()));
+            label.resize(std::min(label.size(), room - std::min(room, head.size() + tail.size())));
+            return concat(head, label, tail);
         });
     }
 
@@ -60,6 +69,11 @@ private:
     static constexpr std::size_t keylength = 21;
 
     bool crowded() const { return rows_.size() > 44; }
+    // From a column to the next one or past the edge of the screen.
+    static int roomat(const Columns& layout, int column) {
+        const auto next = std::ranges::upper_bound(layout.left, column);
+        return (next == layout.left.end() ? Console::width + 1 : *next) - column;
+    }
     Columns columns() const {
         return Columns::balanced(crowded() ? std::vector{1, 28, 56} : std::vector{1, 41}, rows_.size());
     }

@@ -126,6 +126,33 @@ TEST(SpecialsChooser, AFullMenuHasThreeColumnsAndEndsWithTheLastOffer) {
     EXPECT_EQ(c.specialtext, "Low PSP Cost, 1st Dis");
 }
 
+// A specialist's saving throw bonus stands in the last column of a full menu. The bonus it brings next and its price
+// stay whole; its name gives way, so that the entry ends in column 80 and nothing spills onto the row below.
+TEST(SpecialsChooser, ARepeatedPurchaseFitsTheLastColumn) {
+    const struct {
+        int savebonus;
+        std::string shown;
+    } cases[] = {{0, "Specialist Savi+1 [5]"}, {9, "Specialist Sav+10 [5]"}};
+    for (const auto& [savebonus, shown] : cases) {
+        Character c = makecharacter(Human, Illusionist);
+        c.specialty = schoolcode::Illusionist;
+        c.spendanything = true;
+        c.charpoints = 400;
+        c.savebonus = savebonus;
+        const auto offers = offerspecials(c, Bought::WithRace);
+        const int rows = (std::ssize(offers) + 2) / 3;
+        ASSERT_GT(offers.size(), 44U);
+        Rig rig{"x"};
+        Purchase purchase{.as = Bought::WithRace};
+        buyspecials(c, rig.ask, purchase);
+
+        const int row = std::stoi(numberof(rig.screens.at(0), "Specialist Sav"));
+        ASSERT_GT(row, 2 * rows);
+        EXPECT_EQ(rig.screens.at(0).at(56, row - 2 * rows), concat(row, ". ", shown)) << savebonus;
+        EXPECT_THAT(rig.screens.at(0).at(56, row - 2 * rows + 1), testing::StartsWith(concat(row + 1, ". ")));
+    }
+}
+
 TEST(SpecialsChooser, SellsFromAnAlphabeticalMenuAndBarsRivals) {
     Character c = inclassphase(Fighter, 15);
     c.racecopy = Elf;
