@@ -1,7 +1,11 @@
 #include "stage2/specials/reviews.h"
 
+#include <span>
+#include <utility>
+
 #include "core/rules/levels.h"
 #include "core/screens/displays.h"
+#include "core/screens/menu.h"
 #include "stage2/specials/review_order.h"
 #include "stage2/specials/spell_access.h"
 
@@ -9,6 +13,27 @@ namespace stargen::stage2 {
 namespace {
 
 using enum classcode;
+
+// The lines of a review as they are written. The entries of its lists may share rows when the screen is short of them.
+class Review final : public Writer {
+public:
+    struct Row {
+        std::string text;
+        bool entry = false;
+    };
+
+    void entry(std::string_view text) {
+        line(text);
+        rows.back().entry = true;
+    }
+
+    std::vector<Row> rows;
+    std::string open;  // the line not ended yet
+
+private:
+    void puttext(std::string_view text) override { open += text; }
+    void endline() override { rows.push_back({std::exchange(open, {})}); }
+};
 
 struct Lineage {
     Flag held;
@@ -55,54 +80,54 @@ constexpr ClassSet wizardphases{Magician,       Abjurer,     Conjuror,   Diviner
                                 EarthWizard,    WaterWizard, Alchemist,  Geometrist, ShadowWizard, SongWizard,
                                 Dimensionalist, ForceWizard, Mentalist,  Artificer,  Arcanist};
 
-void showracialabilities(const Character& c, Screen& screen) {
+void showracialabilities(const Character& c, Review& screen) {
     for (const Lineage& lineage : lineages) {
-        if (c.*lineage.held) screen.line(lineage.name);
+        if (c.*lineage.held) screen.entry(lineage.name);
     }
     for (const specialcode special : racialrevieworder()) {
         if (!hasspecial(c, special, Bought::WithRace)) continue;
-        screen.write(specialname(c, special, Bought::WithRace));
-        if (special == specialcode::Infravision) screen.write(' ', c.infravision, " feet");
-        screen.line();
+        const std::string_view name = specialname(c, special, Bought::WithRace);
+        screen.entry(special == specialcode::Infravision ? concat(name, ' ', c.infravision, " feet")
+                                                         : std::string(name));
     }
 }
 
-void showspellaccess(const Character& c, Screen& screen) {
+void showspellaccess(const Character& c, Writer& screen) {
     if (c.ispriest) showpriestspheres(c, screen);
     if (c.ispaladin || c.isranger) showrangerspheres(c, screen);
     showschools(c, screen);
 }
 
-void showabilitiesheld(const Character& c, Screen& screen) {
+void showabilitiesheld(const Character& c, Review& screen) {
     for (const specialcode special : classrevieworder()) {
-        if (hasspecial(c, special)) screen.line(heldlabel(c, special, " + "));
+        if (hasspecial(c, special)) screen.entry(heldlabel(c, special, " + "));
     }
-    for (const handicapcode restriction : restrictionsheld(c)) screen.line(restrictionname(restriction));
+    for (const handicapcode restriction : restrictionsheld(c)) screen.entry(restrictionname(restriction));
 }
 
-void showclassabilities(const Character& c, Screen& screen, classcode phaseclass, const Picks& picks) {
+void showclassabilities(const Character& c, Review& screen, classcode phaseclass, const Picks& picks) {
     screen.line("As ", c.classname[phaseclass]);
     if (priestphases.has(phaseclass)) showpriestspheres(c, screen);
     if (oneof(phaseclass, {Paladin, Ranger})) showrangerspheres(c, screen);
     if (wizardphases.has(phaseclass)) showschools(c, screen);
 
     for (const specialcode special : every<specialcode>) {
-        if (picks.specials.has(special)) screen.line("  ", phaselabel(c, special));
+        if (picks.specials.has(special)) screen.entry(concat("  ", phaselabel(c, special)));
     }
     for (const handicapcode restriction : every<handicapcode>) {
-        if (picks.restrictions.has(restriction)) screen.line("  ", restrictionname(restriction));
+        if (picks.restrictions.has(restriction)) screen.entry(concat("  ", restrictionname(restriction)));
     }
 }
 
 // The finished phases, then the one being set up.
-void showphases(const Character& c, Screen& screen, const Purchase& purchase) {
+void showphases(const Character& c, Review& screen, const Purchase& purchase) {
     for (int slot = 1; const ClassPhase& phase : classphases(c)) {
         if (slot == purchase.classslot) return showclassabilities(c, screen, phase.charclass, purchase.picks);
         showclassabilities(c, screen, phase.charclass, confirmedpicks(c, slot++));
     }
 }
 
-void showpurchase(const Character& c, Screen& screen, const Purchase& purchase) {
+void showpurchase(const Character& c, Review& screen, const Purchase& purchase) {
     if (purchase.as == Bought::WithRace) {
         showracialabilities(c, screen);
         showabilitiesheld(c, screen);
@@ -115,7 +140,7 @@ void showpurchase(const Character& c, Screen& screen, const Purchase& purchase) 
 }
 
 // What is only counted here, and is left to the referee.
-void showotherpoints(const Character& c, Screen& screen) {
+void showotherpoints(const Character& c, Writer& screen) {
     const std::pair<int, std::string_view> others[] = {
         {c.wizardadv, " worth of additional wizardly advantages."},
         {c.priestadv, " worth of additional priestly advantages."},
@@ -131,10 +156,63 @@ void showotherpoints(const Character& c, Screen& screen) {
     }
 }
 
-bool review(Dialogue& ask, std::string_view prompt, const Show& show) {
+// Side by side, in columns of equal width that end before the next one or column 80.
+const std::vector<int> columnlayouts[] = {{1}, {1, 41}, {1, 28, 55}, {1, 21, 41, 61}, {1, 17, 33, 49, 65}};
+
+// The rows that a review takes with its lists set in these columns.
+int rowsneeded(const Review& review, const std::vector<int>& left) {
+    int rows = 0, entries = 0;
+    const auto endlist = [&] { rows += (entries + std::ssize(left) - 1) / std::ssize(left), entries = 0; };
+    for (const Review::Row& row : review.rows) {
+        if (row.entry) {
+            ++entries;
+            continue;
+        }
+        endlist();
+        ++rows;
+    }
+    endlist();
+    return rows;
+}
+
+void writelist(Screen& screen, std::span<const Review::Row> list, const std::vector<int>& left) {
+    if (left.size() == 1) {
+        for (const Review::Row& row : list) screen.line(row.text);
+        return;
+    }
+    const Columns columns = Columns::balanced(left, std::ssize(list), screen.row());
+    columns.show(screen, std::ssize(list), [&](int number) {
+        const auto next = std::ranges::upper_bound(left, screen.column());
+        const int width = (next == left.end() ? Console::width + 1 : *next) - screen.column();
+        return list[number - 1].text.substr(0, width - 1);
+    });
+    screen.moveto(1, columns.top + columns.rows);
+}
+
+// Writes the review with its lists in as few columns as keep its first row and the question below it on the screen.
+void writereview(Screen& screen, const Review& review) {
+    constexpr int room = Console::height - 2;  // an empty line and the question follow
+    const auto fits = [&](const std::vector<int>& left) { return rowsneeded(review, left) <= room; };
+    const auto found = std::ranges::find_if(columnlayouts, fits);
+    const std::vector<int>& left = found == std::end(columnlayouts) ? std::end(columnlayouts)[-1] : *found;
+    for (auto row = review.rows.begin(); row != review.rows.end();) {
+        if (!row->entry) {
+            screen.line((row++)->text);
+            continue;
+        }
+        const auto list = std::find_if(row, review.rows.end(), [](const Review::Row& other) { return !other.entry; });
+        writelist(screen, {row, list}, left);
+        row = list;
+    }
+    screen.write(review.open);
+}
+
+bool review(Dialogue& ask, std::string_view prompt, const std::function<void(Review&)>& show) {
     for (;;) {
         ask.clear();
-        show();
+        Review lines;
+        show(lines);
+        writereview(ask, lines);
         ask.line();
         ask.write(prompt);
         const Reply reply = ask.yesno();
@@ -146,20 +224,20 @@ bool review(Dialogue& ask, std::string_view prompt, const Show& show) {
 }  // namespace
 
 bool showabilitiesbought(Character& c, Dialogue& ask, const Purchase& purchase) {
-    const bool accepted = review(ask, "Okay? (Y/N) ", [&] { showpurchase(c, ask, purchase); });
+    const bool accepted = review(ask, "Okay? (Y/N) ", [&](Review& lines) { showpurchase(c, lines, purchase); });
     if (accepted) confirmpicks(c, purchase);
     return accepted;
 }
 
 bool showtraits(const Character& c, Dialogue& ask) {
-    return review(ask, "Traits okay? (Y/N) ", [&] {
-        showheader(c, ask);
-        ask.lines({"", "-- Traits --"});
+    return review(ask, "Traits okay? (Y/N) ", [&](Review& lines) {
+        showheader(c, lines);
+        lines.lines({"", "-- Traits --"});
         for (const traitcode trait : everytrait) {
-            if (hastrait(c, trait)) ask.line(traitname(trait));
+            if (hastrait(c, trait)) lines.entry(traitname(trait));
         }
-        ask.line();
-        showotherpoints(c, ask);
+        lines.line();
+        showotherpoints(c, lines);
     });
 }
 

@@ -101,55 +101,81 @@ constexpr SchoolName schools[] = {
 
 std::string_view indent(const Character& c) { return isdualclassed(c) ? "  " : ""; }
 
-// Breaks the line past `lastcolumn`, or before a next item that would run past the edge of the screen.
-void wrapline(const Character& c, Screen& screen, int lastcolumn = 60, std::string_view next = "") {
-    if (screen.column() <= lastcolumn && screen.fits(next)) return;
-    screen.line();
-    screen.write("  ", indent(c), indent(c));
-}
+// A list that runs on over several lines, keeping count of its column.
+class ListLines {
+public:
+    ListLines(const Character& c, Writer& out) : c_(c), out_(out) {}
+
+    void write(std::string_view text) {
+        out_.write(text);
+        column_ += static_cast<int>(text.size());
+    }
+
+    void end() {
+        out_.line();
+        column_ = 1;
+    }
+
+    // Breaks the line past `lastcolumn`, or before a next item that would run past the edge of the screen.
+    void wrap(int lastcolumn = 60, std::string_view next = "") {
+        if (column_ <= lastcolumn && column_ + std::ssize(next) <= Console::width) return;
+        end();
+        write(concat("  ", indent(c_), indent(c_)));
+    }
+
+private:
+    const Character& c_;
+    Writer& out_;
+    int column_ = 1;
+};
 
 // The spheres of a table that the character has in one way, each followed by its `ending`.
-void listspheres(const Character& c, Screen& screen, const auto& table, Flag SphereFlags::*access, auto ending) {
+void listspheres(const Character& c, Writer& out, const auto& table, Flag SphereFlags::*access, auto ending) {
     const auto held = [&](const SphereName& row) { return c.*(sphereflags[row.sphere].*access); };
-    screen.write("  ", indent(c));
-    if (std::ranges::none_of(table, held)) screen.line("  None.  Is this really what you want?");
+    ListLines list(c, out);
+    list.write(concat("  ", indent(c)));
+    if (std::ranges::none_of(table, held)) {
+        list.write("  None.  Is this really what you want?");
+        list.end();
+    }
     for (const SphereName& row : table) {
         if (!held(row)) continue;
         const std::string item = concat(row.name, ending(row.sphere));
-        wrapline(c, screen, row.sphere == Elemental ? 50 : Console::width, item);
-        screen.write(item);
-        wrapline(c, screen);
+        list.wrap(row.sphere == Elemental ? 50 : Console::width, item);
+        list.write(item);
+        list.wrap();
     }
-    screen.line();
+    list.end();
 }
 
 }  // namespace
 
-void showpriestspheres(const Character& c, Screen& screen) {
-    screen.line(indent(c), "Priest Spheres: ");
-    listspheres(c, screen, priestspheres, &SphereFlags::priest,
+void showpriestspheres(const Character& c, Writer& out) {
+    out.line(indent(c), "Priest Spheres: ");
+    listspheres(c, out, priestspheres, &SphereFlags::priest,
                 [&](spherecode sphere) { return concat(c.*sphereflags[sphere].priestmajor ? "" : " (minor)", "; "); });
 }
 
-void showrangerspheres(const Character& c, Screen& screen) {
-    screen.line(indent(c), c.isranger ? "Ranger " : "", c.ispaladin ? "Paladin " : "", "Spheres: ");
-    listspheres(c, screen, rangerspheres, &SphereFlags::ranger, [](spherecode) { return ""; });
+void showrangerspheres(const Character& c, Writer& out) {
+    out.line(indent(c), c.isranger ? "Ranger " : "", c.ispaladin ? "Paladin " : "", "Spheres: ");
+    listspheres(c, out, rangerspheres, &SphereFlags::ranger, [](spherecode) { return ""; });
 }
 
-void showschools(const Character& c, Screen& screen) {
+void showschools(const Character& c, Writer& out) {
     if (oneof(c.charclass, {classcode::Runecaster, classcode::FighterRunecaster})) return;
     if (!isdualclassed(c) && !c.iswizard && !c.wizardlypriest && !c.isminorwizard) return;
 
     const auto held = [&](const SchoolName& row) { return c.*row.open; };
-    screen.line(indent(c), "Schools: ");
-    if (std::ranges::none_of(schools, held)) screen.line("  None.  Is this what you really want?");
-    screen.write(indent(c));
+    out.line(indent(c), "Schools: ");
+    if (std::ranges::none_of(schools, held)) out.line("  None.  Is this what you really want?");
+    ListLines list(c, out);
+    list.write(indent(c));
     for (const SchoolName& row : schools) {
         if (!held(row)) continue;
-        screen.write(row.name);
-        wrapline(c, screen);
+        list.write(row.name);
+        list.wrap();
     }
-    screen.line();
+    list.end();
 }
 
 }  // namespace stargen::stage2

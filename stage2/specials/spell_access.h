@@ -6,9 +6,9 @@
 
 namespace stargen::stage2 {
 
-void showpriestspheres(const Character& c, Screen& screen);
-void showrangerspheres(const Character& c, Screen& screen);
+void showpriestspheres(const Character& c, Writer& out);
+void showrangerspheres(const Character& c, Writer& out);
 // Nothing for a character who has no use for schools.
-void showschools(const Character& c, Screen& screen);
+void showschools(const Character& c, Writer& out);
 
 }  // namespace stargen::stage2

@@ -1,6 +1,7 @@
 #include "stage2/specials/reviews.h"
 
 #include "core/rules/spheres.h"
+#include "stage2/specials/review_order.h"
 #include "tests/support/characters.h"
 #include "tests/support/rig.h"
 
@@ -120,6 +121,77 @@ TEST(Reviews, ListTraitsAndWhatIsLeftToTheReferee) {
     EXPECT_THAT(rig.transcript(), HasSubstr("\n\n-- Traits --\nLucky\nPrecise Memory\n\n"
                                             "Other... Work the details out with your referee: \n"
                                             "7 worth of additional priestly advantages.\n\nTraits okay? (Y/N) "));
+}
+
+// The most traits there are and every sort of point left to the referee, under a header of four rows: the traits take
+// three columns of ten rows, their names cut before the next column, so that the first row and the question stay.
+TEST(Reviews, KeepTheLongestTraitListOnTheScreen) {
+    Character c = makecharacter(racecode::Human, ClericMagician, {Cleric, Magician});
+    c.playername = "Pat";
+    c.ravenloftnatives = true;
+    c.domainname = "Necropolis";
+    for (const traitcode trait : codesfrom<traitcode::Allure, traitcode::ObscureKnowledge>) c.traitflag[trait] = true;
+    c.lasttraitflag = c.haswildtalent = c.wildtalenttrait = true;
+    c.disadvpoints = c.wizardadv = c.priestadv = c.wizarddisadv = c.priestdisadv = c.unlistedpoints = 5;
+    Rig rig{"y"};
+    EXPECT_TRUE(showtraits(c, rig.ask));
+
+    const Picture& review = rig.screens.at(0);
+    ASSERT_EQ(review.rows.size(), 25U);
+    EXPECT_EQ(review.row(1), "Representing Pat");
+    EXPECT_EQ(review.row(6), "-- Traits --");
+    EXPECT_EQ(review.row(7), "Allure                     Impersonation              Keen Touch Sense");
+    EXPECT_EQ(review.row(9), "Ambidexterity              Inherent Immunity to Disea Lucky");
+    EXPECT_EQ(review.row(16), "Glibness                   Keen Taste Sense");
+    EXPECT_EQ(review.row(17), "");
+    EXPECT_EQ(review.row(18), "Other... Work the details out with your referee: ");
+    EXPECT_EQ(review.row(23), "5 worth of unlisted proficiencies.");
+    EXPECT_EQ(review.prompt, "Traits okay? (Y/N) ");
+}
+
+// Held abilities and restrictions below spheres and schools, and the picks of a dual-class career, go into as many
+// columns as keep the first row and the question on the screen; each entry ends before the next column.
+TEST(Reviews, KeepLongListsOfAbilitiesOnTheScreen) {
+    const auto withspheres = [](Character c) {
+        for (const spherecode sphere : every<spherecode>) c.*sphereflags[sphere].priest = true;
+        return c;
+    };
+    Character priestwizard = withspheres(makecharacter(racecode::Human, ClericMagician, {Cleric, Magician}));
+    priestwizard.songschool = priestwizard.alchemyschool = priestwizard.illusionschool = true;
+    Purchase single;
+    int held = 0;
+    for (const specialcode special : classrevieworder()) {
+        if (special == Infravision || held == 40) continue;
+        applyability(priestwizard, special, Bought::WithClass);
+        ++held;
+    }
+    for (const handicapcode restriction : codesfrom<handicapcode{1}, handicapcode{12}>) {
+        applyhandicap(priestwizard, restriction);
+    }
+
+    Character dual = withspheres(makedualclass({{Cleric, 3}, {Fighter, 5}, {Thief, 30}}));
+    Purchase first{.classslot = 1}, second{.classslot = 2};
+    int picked = 0;
+    for (const specialcode special : every<specialcode>) {
+        if (++picked > 40) break;
+        pickspecial(dual, picked <= 20 ? first : second, special);
+    }
+    confirmpicks(dual, first);
+
+    const struct {
+        Character c;
+        Purchase purchase;
+        std::string firstrow;
+    } cases[] = {{priestwizard, single, "Priest Spheres: "}, {dual, second, "As Cleric"}};
+    for (auto [c, purchase, firstrow] : cases) {
+        Rig rig{"y"};
+        EXPECT_TRUE(showabilitiesbought(c, rig.ask, purchase));
+        const Picture& review = rig.screens.at(0);
+        EXPECT_LE(review.rows.size(), 25U) << firstrow;
+        EXPECT_EQ(review.row(1), firstrow);
+        EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
+        for (const std::string& row : review.rows) EXPECT_LT(row.size(), 80U) << row;
+    }
 }
 
 }  // namespace
