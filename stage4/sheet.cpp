@@ -27,13 +27,21 @@ void derivevalues(Character& c) {
     clericalignment(c);
 }
 
+// A sentence that would run past the edge of the screen starts the next line.
+void showtraits(const Character& c, Screen& screen) {
+    for (const auto& trait : c.traitline) {
+        if (!c.usetraits || trait.empty()) continue;
+        const std::string sentence = concat(trait, ".  ");
+        if (!screen.fits(sentence)) screen.line();
+        screen.write(sentence);
+    }
+}
+
 void showcharacter(const Character& c, Screen& screen) {
     screen.clear();
     screen.line(fullname(c));
     showsummary(c, screen);
-    for (const auto& trait : c.traitline) {
-        if (c.usetraits && !trait.empty()) screen.write(trait, ".  ");
-    }
+    showtraits(c, screen);
     screen.line();
 }
 
