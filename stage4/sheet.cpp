@@ -27,6 +27,9 @@ void derivevalues(Character& c) {
     clericalignment(c);
 }
 
+// The rows that follow the character on the screen: "Working..." and the closing banner.
+constexpr int rowsbelow = 2;
+
 // A sentence that would run past the edge of the screen starts the next line.
 void showtraits(const Character& c, Screen& screen) {
     for (const auto& trait : c.traitline) {
@@ -42,7 +45,8 @@ void showcharacter(const Character& c, Screen& screen) {
     screen.line(fullname(c));
     showsummary(c, screen);
     showtraits(c, screen);
-    screen.line();
+    // Without traits the line stays empty, unless the rows below would push the first one off the screen.
+    if (screen.column() > 1 || screen.row() + rowsbelow < Console::height) screen.line();
 }
 
 void closinglines(const Character& c, Writer& sheet) {

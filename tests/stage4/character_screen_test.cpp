@@ -31,7 +31,7 @@ Character crowded(int appearancelines) {
     return c;
 }
 
-TEST(StageFour, KeepsTheCharacterWithinTheScreen) {
+TEST(StageFour, KeepsTheCharacterAndTheBannerWithinTheScreen) {
     const std::string banner = "Almost finished.  Now run STARGEN5.EXE --> 10-12-98 test version 4.21";
     const struct {
         int appearancelines;
@@ -48,6 +48,15 @@ TEST(StageFour, KeepsTheCharacterWithinTheScreen) {
          {"Al likes tea", "", "Al is left-handed", ""},
          {"Al likes tea.  Al is left-handed.  ", "Working..........", "", banner}},
         {0, {}, {"", "Working..........", "", banner}},
+        // Where the summary leaves too few rows, the empty lines give way: first the one above the banner.
+        {3, {"Al likes tea", "", "", ""}, {"Al likes tea.  ", "Working..........", banner}},
+        {3, {}, {"", "Working..........", banner}},
+        {4, {}, {"Working..........", banner}},
+        {2,
+         {"Al collects jewellery and ornaments", "Al likes good-looking women", "Al is left-handed",
+          "Al is wanted by the law"},
+         {"Al collects jewellery and ornaments.  Al likes good-looking women.  ",
+          "Al is left-handed.  Al is wanted by the law.  ", "Working..........", banner}},
     };
     for (int n = 1; const auto& row : cases) {
         Character c = crowded(row.appearancelines);
