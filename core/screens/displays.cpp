@@ -47,23 +47,25 @@ std::string classtext(const Character& c) {
     return text;
 }
 
-void showheader(const Character& c, Writer& out) {
+void showheader(const Character& c, Screen& screen) {
     if (c.alignment == aligncode::NoAlignment) return;
-    if (!c.playername.empty()) out.line("Representing ", c.playername);
-    out.write(alignmentnames[c.alignment], ' ', c.racename[c.racecopy], ' ');
-    if (oneof(c.sex, {sexcode::Male, sexcode::Female})) out.line(sexnames[c.sex], ' ');
+    if (!c.playername.empty()) screen.line("Representing ", c.playername);
+    screen.write(alignmentnames[c.alignment], ' ', c.racename[c.racecopy], ' ');
+    if (oneof(c.sex, {sexcode::Male, sexcode::Female})) screen.line(sexnames[c.sex], ' ');
 
-    if (c.npcgrade != gradecode::NoGrade) out.write(gradenames[c.npcgrade], ' ');
-    out.write(orderword(c), classtext(c));
-    if (c.kit != kitnum::NoKit) out.write(" and ", kitnames[c.kit]);
-    if (c.haswildtalent) out.write(" /Wild Talent ");
-    out.write(" Level ", c.charclass == classcode::Undead ? concat(c.fighterlevel) : concat(c.levelclass[c.level]));
-    if (c.focus > focuscode::Generic) out.write(" Focus: ", focusnames[c.focus]);
-    if (c.focusname != "@") out.write(" Sect: ", c.focusname);
-    out.line();
+    if (c.npcgrade != gradecode::NoGrade) writewrapping(screen, concat(gradenames[c.npcgrade], ' '));
+    writewrapping(screen, orderword(c));
+    writewrapping(screen, classtext(c));
+    if (c.kit != kitnum::NoKit) writewrapping(screen, concat(" and ", kitnames[c.kit]));
+    if (c.haswildtalent) writewrapping(screen, " /Wild Talent ");
+    const std::string level = c.charclass == classcode::Undead ? concat(c.fighterlevel) : concat(c.levelclass[c.level]);
+    writewrapping(screen, concat(" Level ", level));
+    if (c.focus > focuscode::Generic) writewrapping(screen, concat(" Focus: ", focusnames[c.focus]));
+    if (c.focusname != "@") writewrapping(screen, concat(" Sect: ", c.focusname));
+    screen.line();
 
-    if (c.ravenloftnatives) out.line("Origin: ", c.domainname);
-    if (c.milieu == milieucode::Planescape) out.line("Faction: ", c.clueless ? "-" : c.factionname.view());
+    if (c.ravenloftnatives) screen.line("Origin: ", c.domainname);
+    if (c.milieu == milieucode::Planescape) screen.line("Faction: ", c.clueless ? "-" : c.factionname.view());
 }
 
 std::string percentiletext(int percentile) {
@@ -86,6 +88,15 @@ void showscores(const Character& c, Writer& out, const ScoreLabels& labels) {
 void showabilities(const Character& c, Writer& out) { showscores(c, out, screenlabels); }
 
 void showthiefskill(Writer& out, std::string_view label, int percent) { out.line("  ", label, padded(percent), '%'); }
+
+void writewrapping(Screen& screen, std::string_view piece, int indent) {
+    if (screen.column() > 1 && !screen.fits(piece)) {
+        screen.line();
+        screen.write(repeated(" ", indent));
+        if (piece.starts_with(' ')) piece.remove_prefix(1);
+    }
+    screen.write(piece);
+}
 
 void clearrestofline(Screen& screen) {
     screen.line(repeated(" ", Console::width - screen.column()));

@@ -8,8 +8,8 @@
 
 namespace stargen {
 
-// Two to five lines; none until the character has an alignment.
-void showheader(const Character& c, Writer& out);
+// Two to five lines, more where the class line has to break; none until the character has an alignment.
+void showheader(const Character& c, Screen& screen);
 // What stands before the class of a wizard of Krynn.
 std::string_view orderword(const Character& c);
 // The class or, joined by "/", the classes of a dual-class career.
@@ -25,6 +25,10 @@ std::string percentiletext(int percentile);
 
 // The line of one thief skill. The labels are 18 characters long.
 void showthiefskill(Writer& out, std::string_view label, int percent);
+
+// Writes a piece of a line or, where it would run past the edge of the screen, starts the next line with it, indented.
+// The line breaks at the blank that leads the piece.
+void writewrapping(Screen& screen, std::string_view piece, int indent = 0);
 
 // Blanks the rest of the row and goes on in column 16 of the next, for a list that runs over.
 void clearrestofline(Screen& screen);

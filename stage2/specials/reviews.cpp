@@ -191,7 +191,7 @@ void writelist(Screen& screen, std::span<const Review::Row> list, const std::vec
 
 // Writes the review with its lists in as few columns as keep its first row and the question below it on the screen.
 void writereview(Screen& screen, const Review& review) {
-    constexpr int room = Console::height - 2;  // an empty line and the question follow
+    const int room = Console::height - 1 - screen.row();  // an empty line and the question follow
     const auto fits = [&](const std::vector<int>& left) { return rowsneeded(review, left) <= room; };
     const auto found = std::ranges::find_if(columnlayouts, fits);
     const std::vector<int>& left = found == std::end(columnlayouts) ? std::end(columnlayouts)[-1] : *found;
@@ -207,9 +207,12 @@ void writereview(Screen& screen, const Review& review) {
     screen.write(review.open);
 }
 
-bool review(Dialogue& ask, std::string_view prompt, const std::function<void(Review&)>& show) {
+// `heading` is written straight to the screen, above the review.
+bool review(Dialogue& ask, std::string_view prompt, const std::function<void(Review&)>& show,
+            const std::function<void(Screen&)>& heading = {}) {
     for (;;) {
         ask.clear();
+        if (heading) heading(ask);
         Review lines;
         show(lines);
         writereview(ask, lines);
@@ -230,15 +233,17 @@ bool showabilitiesbought(Character& c, Dialogue& ask, const Purchase& purchase) 
 }
 
 bool showtraits(const Character& c, Dialogue& ask) {
-    return review(ask, "Traits okay? (Y/N) ", [&](Review& lines) {
-        showheader(c, lines);
-        lines.lines({"", "-- Traits --"});
-        for (const traitcode trait : everytrait) {
-            if (hastrait(c, trait)) lines.entry(traitname(trait));
-        }
-        lines.line();
-        showotherpoints(c, lines);
-    });
+    return review(
+        ask, "Traits okay? (Y/N) ",
+        [&](Review& lines) {
+            lines.lines({"", "-- Traits --"});
+            for (const traitcode trait : everytrait) {
+                if (hastrait(c, trait)) lines.entry(traitname(trait));
+            }
+            lines.line();
+            showotherpoints(c, lines);
+        },
+        [&](Screen& screen) { showheader(c, screen); });
 }
 
 }  // namespace stargen::stage2

@@ -198,5 +198,48 @@ TEST(Displays, TheHeaderOfEachKindOfCharacter) {
     }
 }
 
+// A piece of the class line that would run past the edge of the screen starts the next line, in place of its blank.
+TEST(Displays, TheClassLineBreaksBeforeAPieceThatWouldRunPastTheEdge) {
+    const auto graded = [](classcode charclass, auto change) {
+        Character c = makecharacter(Human, charclass);
+        c.levelclass[1] = "20";
+        c.npcgrade = gradecode::Master;
+        change(c);
+        return c;
+    };
+    const std::pair<Character, std::string> cases[] = {
+        {graded(Cleric,
+                [](Character& c) {
+                    c.kit = kitnum::Noble;
+                    c.haswildtalent = true;
+                    c.focus = focuscode::Commerce;
+                    c.focusname = std::string(50, 'w');
+                }),
+         "Lawful Good Human Male \nMaster  Cleric and Noble /Wild Talent  Level 20 Focus: Commerce\nSect: " +
+             std::string(50, 'w') + "\n"},
+        {graded(Magician,
+                [](Character& c) {
+                    c.npcgrade = gradecode::Apprentice;
+                    c.whiterobe = true;
+                    c.kit = kitnum::Weaponmaster;
+                    c.haswildtalent = true;
+                    c.focus = focuscode::Commerce;
+                }),
+         "Lawful Good Human Male \nApprentice  White Robe Magician and Weaponmaster /Wild Talent  Level 20\n"
+         "Focus: Commerce\n"},
+        {graded(FighterMagicianPsionicist,
+                [](Character& c) {
+                    c.sex = sexcode::Neither;
+                    c.racename[Human] = "Folk of the Shimmering Marshes";
+                }),
+         "Lawful Good Folk of the Shimmering Marshes Master  Fighter-Magician-Psionicist\nLevel 20\n"},
+    };
+    for (const auto& [c, expected] : cases) {
+        Rig rig;
+        showheader(c, rig.ask);
+        EXPECT_EQ(rig.screen().text(), expected + "\n");
+    }
+}
+
 }  // namespace
 }  // namespace stargen::test
