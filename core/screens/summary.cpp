@@ -26,10 +26,20 @@ void showbody(const Character& c, Screen& screen) {
     if (c.age > 0) screen.line("  Age: ", c.age);
 }
 
+// A wild talent or familiar follows a body line left open only where all of it has room there.
+void showwildtalent(const Character& c, Screen& screen) {
+    writewrapping(screen, concat("Wild talent: ", c.wildtalentname, "; "));
+    screen.line();
+}
+
 void showfamiliar(const Character& c, Screen& screen) {
-    screen.write("Familiar: A ", c.familiaranimal);
-    if (!c.familiarname.empty()) screen.write(" named ", c.familiarname);
-    if (c.familiarhastalent) screen.write(" (", c.wildcattalent, "; ", c.wildcatdefense, ')');
+    const std::string animal = concat("Familiar: A ", c.familiaranimal);
+    const std::string name = c.familiarname.empty() ? "" : concat(" named ", c.familiarname);
+    const std::string talent = c.familiarhastalent ? concat(" (", c.wildcattalent, "; ") : "";
+    const std::string defense = c.familiarhastalent ? concat(c.wildcatdefense, ')') : "";
+    if (screen.column() > 1 && !screen.fits(concat(animal, name, talent, defense))) screen.line();
+    screen.write(animal);
+    for (const std::string& piece : {name, talent, defense}) writewrapping(screen, piece, 4);
     screen.line();
 }
 
@@ -63,14 +73,15 @@ void showweapons(const Character& c, Screen& screen) {
         wrappast(screen, 59, 11, item);
         screen.write(item);
     }
-    screen.line(std::ssize(held) >= mostweapons ? "Etc." : "");
+    if (std::ssize(held) >= mostweapons) writewrapping(screen, "Etc.", 11);
+    screen.line();
 }
 
 void showinstruments(const Character& c, Screen& screen) {
     screen.write("Instruments:  ");
     if (c.instruments > mostinstruments) return screen.line("Lots");
     for (int k = c.langnum + 1; k <= c.langnum + c.instruments; ++k) {
-        screen.write(c.profspecific[k], " [", c.profrating[k], "]; ");
+        writewrapping(screen, concat(c.profspecific[k], " [", c.profrating[k], "]; "), 4);
     }
     screen.line();
 }
@@ -89,7 +100,7 @@ void showsummary(const Character& c, Screen& screen) {
     showheader(c, screen);
     showabilities(c, screen);
     showbody(c, screen);
-    if (c.haswildtalent) screen.line("Wild talent: ", c.wildtalentname, "; ");
+    if (c.haswildtalent) showwildtalent(c, screen);
     if (c.hasfamiliar) showfamiliar(c, screen);
     if (!c.profspecific[1].empty()) showlanguages(c, screen);
     showweapons(c, screen);
