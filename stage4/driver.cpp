@@ -3,12 +3,6 @@
 #include "stage4/sheet.h"
 
 namespace stargen::stage4 {
-namespace {
-
-constexpr std::string_view banner = "Almost finished.  Now run STARGEN5.EXE --> ";
-
-}  // namespace
-
 void stagefourmain(Machine& machine) {
     Dialogue& ask = machine.ask;
     InputSet input(machine.disk, firstset);
@@ -25,12 +19,7 @@ void stagefourmain(Machine& machine) {
         Character c = loadcharacter(ask, input);
         store(machine.disk, templatefilename, makesheet(c, ask));
         store = appendfile;
-        // The empty line above the banner gives way where the screen has no row for both.
-        if (ask.row() + 1 < Console::height) {
-            closingline(ask, banner);
-        } else {
-            ask.line(banner, datetext, " test version ", versiontext);
-        }
+        closingline(ask, "Almost finished.  Now run STARGEN5.EXE --> ");
     } while (!input.atend());
 }
 

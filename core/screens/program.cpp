@@ -53,7 +53,8 @@ void titlescreen(Screen& screen, int stage) {
 }
 
 void closingline(Screen& screen, std::string_view words) {
-    screen.line();
+    // The empty line gives way where the screen has no row for both.
+    if (screen.row() + 1 < Console::height) screen.line();
     screen.line(words, datetext, " test version ", versiontext);
 }
 
