@@ -6,6 +6,7 @@
 #include "core/rules/concerns.h"
 #include "core/rules/levels.h"
 #include "core/rules/sub_abilities.h"
+#include "core/screens/displays.h"
 #include "core/state/reset.h"
 #include "stage2/packages/class_screens.h"
 #include "stage2/packages/general_screen.h"
@@ -174,6 +175,9 @@ void classpackages(Character& c, Dialogue& ask) {
 void nonadventurerbonus(Character& c, Dialogue& ask) {
     const int forknowledge = bonusprofs[c.knowledge];
     c.charpoints += gradepoints(c) + forknowledge;
+    // Below the kit menu there is no room left, so the lines follow the header on a screen of their own.
+    ask.clear();
+    showheader(c, ask);
     ask.line("You get an additional ", gradepoints(c), " points for your non-adventuring status.");
     if (forknowledge > 0) ask.line("Your high knowledge provides an additional ", forknowledge, " points.");
     ask.line("This is ", c.charpoints, " points total.");

@@ -276,5 +276,43 @@ TEST(Kits, TheSixteenthEntryStartsTheSecondColumn) {
     EXPECT_TRUE(c.kitflag[kitnum::Pugilist]);
 }
 
+// The bonus follows the kit menu, whose prompt stands on row 23, and keeps the header and its own prompt on the screen
+// whether the kit was typed or drawn.
+TEST(NonAdventurerBonus, KeepsTheHeaderAndThePromptOnTheScreen) {
+    const struct {
+        std::string kit;
+        int knowledge;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"1",
+         25,
+         {"You get an additional 20 points for your non-adventuring status.",
+          "Your high knowledge provides an additional 20 points.", "This is 40 points total."}},
+        {"???", 1, {"You get an additional 20 points for your non-adventuring status.", "This is 20 points total."}},
+    };
+    for (const auto& [kit, knowledge, lines] : cases) {
+        SCOPED_TRACE(kit);
+        // The tallest header: a player's name, and both the domain and the faction.
+        Character c = gifted(Human, NonAdventurer);
+        c.npcgrade = gradecode::Master;
+        c.knowledge = knowledge;
+        c.playername = "Robin";
+        c.ravenloftnatives = true;
+        c.milieu = milieucode::Planescape;
+        Rig rig{kit, ""};
+        choosekit(c, rig.ask);
+        nonadventurerbonus(c, rig.ask);
+
+        const Picture& screen = rig.screens.back();
+        EXPECT_EQ(screen.row(1), "Representing Robin");
+        EXPECT_EQ(screen.row(5), "Faction: -");
+        for (int row = 6; const std::string& line : lines) EXPECT_EQ(screen.row(row++), line);
+        EXPECT_EQ(screen.row(6 + std::ssize(lines)),
+                  "You probably want to divide these between weapon and non-weapon proficiencies.");
+        EXPECT_EQ(screen.prompt, "Press \"Enter\" to continue....");
+        EXPECT_TRUE(rig.ask.overruns.empty());
+    }
+}
+
 }  // namespace
 }  // namespace stargen::test
