@@ -53,9 +53,13 @@ void showpurchase(const Character& c, Screen& screen, int percentile, bool finis
 
 // 0 after an answer that cannot be used.
 int howmanypoints(const Character& c, Dialogue& ask, int most) {
-    if (mayreach19(c)) ask.line("Eleven total points will raise strength to 19...");
+    constexpr std::string_view eleven = "Eleven total points will raise strength to 19...";
+    const std::string prompt = concat("How many points (1-", most, ")? ");
+    // In the random modes no typed answer has ended the line of the last question.
+    if (!ask.fits(mayreach19(c) ? eleven : prompt)) ask.line();
+    if (mayreach19(c)) ask.line(eleven);
     if (mayreach20(c)) ask.line("Twelve total points will raise strength to 20...");
-    ask.write("How many points (1-", most, ")? ");
+    ask.write(prompt);
     ask.getnumber(1, most);
     return ask.gotnumber && between(ask.numbergot, 1, most) ? ask.numbergot : 0;
 }

@@ -145,6 +145,41 @@ TEST(SubAbilities, StrengthIsBoughtWithOtherScores) {
     EXPECT_EQ(c.charisma, 3);
 }
 
+// Drawn at random, the choice leaves the cursor after the question of what to give up, where no further text fits.
+TEST(SubAbilities, PointsForStrengthDrawnAtRandomAreAskedForWithinTheScreen) {
+    const struct {
+        int strengthplus, most;
+        std::vector<std::string> lines;
+        int strength, percentile;
+    } cases[] = {
+        {0, 10, {"How many points (1-10)? "}, 18, 100},
+        {1, 11, {"Eleven total points will raise strength to 19...", "How many points (1-11)? "}, 19, 0},
+        {2,
+         12,
+         {"Eleven total points will raise strength to 19...", "Twelve total points will raise strength to 20...",
+          "How many points (1-12)? "},
+         20,
+         0},
+    };
+    for (const auto& [strengthplus, most, lines, strength, percentile] : cases) {
+        SCOPED_TRACE(strengthplus);
+        Character c = mighty(18, 0, dicecode::PointsWithStrength);
+        c.strengthplus = strengthplus;
+        c.dexterity = 18;
+        Rig rig{"y"};
+        rig.ask.autophase = true;
+        rig.dice.loaded = {0, most - 1, 5};  // Dexterity gives all it may, then DONE
+        extrastrength(c, rig.ask);
+        EXPECT_EQ(c.strength, strength);
+        EXPECT_EQ(c.estrstrength, percentile);
+        EXPECT_EQ(c.dexterity, 18 - most);
+
+        std::vector<std::string> expected{"Build your extraordinary Strength at the expense of... (1-6): "};
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_THAT(linesof(rig.transcript()), testing::IsSupersetOf(expected));
+    }
+}
+
 TEST(SubAbilities, ARolledPercentileIsJudgedAtTheKeyboard) {
     Character c = mighty(18, 0, dicecode{1});
     c.strengthplus = 1;
