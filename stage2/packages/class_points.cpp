@@ -101,6 +101,8 @@ int classallowance(const Character& c) {
 void grantallowance(Character& c, Dialogue& ask, classcode charclass) {
     const int allowance = classallowance(c);
     c.charpoints += allowance;
+    // A later phase of a career follows the review of the one before, which may leave no room for these three rows.
+    if (ask.row() + 2 > Console::height) ask.clear();
     ask.write("The ");
     if (c.npcgrade != gradecode::NoGrade) ask.write(gradenames[c.npcgrade], ' ');
     ask.line(c.classname[charclass], c.charclass == NonAdventurer ? "" : " class", " receives ", allowance,

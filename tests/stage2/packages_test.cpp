@@ -131,6 +131,53 @@ TEST(ClassPackages, EachPhaseOfACareerGetsItsOwnPoints) {
     EXPECT_EQ(c.specialslot[number(specialcode::GypsyDivination)], 2);
 }
 
+// The points of a later phase follow the review of the phase before, below its answer where there is room for them
+// and their prompt, and on a cleared screen where that review reaches the last row.
+TEST(ClassPackages, ThePointsOfALaterPhaseKeepToTheScreen) {
+    const std::string message = "The Thief class receives 80 new character points.";
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything ? "every fighter ability and restriction" : "the standard fighter");
+        Character c = makedualclass({{Fighter, 4}, {Thief, 30}});
+        c.charpoints = 500;
+        Rig rig;
+        rig.player = [everything](const Picture& screen) -> std::string {
+            const std::string& prompt = screen.prompt;
+            const std::string text = screen.text();
+            if (contains(prompt, "Press \"Enter\"")) return "";
+            if (contains(prompt, "(Y/N)")) return "y";
+            if (prompt == "Enter your choice: ") return everything && contains(text, "Standard Fighter") ? "2" : "1";
+            std::smatch entry;
+            if (std::regex_search(text, entry, std::regex(R"((\d+)\. (?!Done)[A-Za-z])"))) return entry.str(1);
+            if (const auto at = prompt.find("(\""); at != prompt.npos) {  // ("16" when done)
+                return prompt.substr(at + 2, prompt.find('"', at + 2) - at - 2);
+            }
+            return entrynumber(screen, "Done!");
+        };
+        classpackages(c, rig.ask);
+
+        const auto review = std::ranges::find_if(rig.screens, [](const Picture& screen) {
+            return contains(screen.text(), "As Fighter") && contains(screen.prompt, "Okay? (Y/N)");
+        });
+        ASSERT_NE(review, rig.screens.end());
+        EXPECT_EQ(review->row(1), "As Fighter");
+        const auto points =
+            std::ranges::find_if(rig.screens, [&](const Picture& screen) { return contains(screen.text(), message); });
+        ASSERT_NE(points, rig.screens.end());
+        int answered = 1;  // the row of the review's prompt
+        while (!review->row(answered).starts_with("Okay? (Y/N)")) ++answered;
+        if (everything) {
+            EXPECT_EQ(answered, Console::height);
+            EXPECT_EQ(points->row(1), message);
+            EXPECT_EQ(points->row(3), "Press \"Enter\" to continue....");
+        } else {
+            EXPECT_EQ(points->row(1), "As Fighter");
+            EXPECT_EQ(points->row(answered), "Okay? (Y/N) y");
+            EXPECT_EQ(points->row(answered + 1), message);
+            EXPECT_EQ(points->row(answered + 3), "Press \"Enter\" to continue....");
+        }
+    }
+}
+
 TEST(ClassPackages, AGodOfKrynnOutlastsALaterPhase) {
     Character c = makedualclass({{Cleric, 3}, {Thief, 30}});
     c.milieu = milieucode::Dragonlance;
