@@ -97,8 +97,11 @@ void bonusweapons(const Character& c, Screen& screen) {
         return kender && kind == bonuscode::SlingBonus ? c.classslingbonus : hasbonus(c, {kind});
     };
     if (std::ranges::any_of(every<bonuscode>, isbought)) screen.write("You bought a (*) bonus with: ");
+    // A word that would run past the edge of the screen starts the next row.
     for (const bonuscode kind : every<bonuscode>) {
-        if (isbought(kind)) screen.write(bonusrow(kind).menuword);
+        if (!isbought(kind)) continue;
+        if (!screen.fits(bonusrow(kind).menuword)) screen.line();
+        screen.write(bonusrow(kind).menuword);
     }
 }
 

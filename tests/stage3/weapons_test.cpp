@@ -1,4 +1,5 @@
 #include "core/rules/specials.h"
+#include "core/rules/weapon_bonuses.h"
 #include "core/screens/phase.h"
 #include "stage3/weapons/prices.h"
 #include "stage3/weapons/weapon_phase.h"
@@ -11,6 +12,7 @@ namespace {
 using enum classcode;
 using enum weaponcode;
 using stage3::chooseweapons;
+using testing::StartsWith;
 
 // With Knowledge 12 a warrior is granted 8 + 3 points on top of these.
 Character withpoints(classcode charclass, int points, int level = 1) {
@@ -299,6 +301,33 @@ TEST(WeaponPhase, LongMenusTakeFourColumnsAndAWeaponmasterSeesOneKind) {
     EXPECT_EQ(rig.screens[5].row(22), "You have your hoopak already.  ");
     EXPECT_THAT(rig.screens[10].text(), HasSubstr("Long Sword [2]"));
     EXPECT_THAT(rig.screens[10].text(), Not(HasSubstr("Club")));
+}
+
+// A Kender with a bonus of every kind has the longest note: it takes three rows, and the prompt the last one.
+TEST(WeaponPhase, TheBonusNoteBreaksAtTheEdgeOfTheScreen) {
+    Character c = withpoints(Fighter, 0);
+    c.race = racecode::Kender;
+    for (const bonuscode kind : every<bonuscode>) c.*bonusrow(kind).fromclass = true;
+    Rig rig;
+    play(rig, {"", "", "41", "0", "4"}, declineall);
+    chooseweapons(c, rig.ask);
+
+    const struct {
+        int screen;
+        std::string firstrow, prompt;
+    } cases[] = {
+        {2, "* 1. All Axes, Picks, Hammers [6]", "11 points remain, fighter.  Choose your proficiencies: "},
+        {3, " 1. ", "11 points remain.  Choose your proficiencies: "},
+    };
+    for (const auto& row : cases) {
+        const Picture& menu = rig.screens.at(row.screen);
+        EXPECT_THAT(menu.row(1), StartsWith(row.firstrow));
+        EXPECT_EQ(menu.row(22), "You have your hoopak already.  You bought a (*) bonus with: axes; bows; ");
+        EXPECT_EQ(menu.row(23), "crossbows; daggers; darts; javelins; longswords; maces; shortswords; slings; ");
+        EXPECT_EQ(menu.row(24), "spears; swords; tridents; warhammers; ");
+        EXPECT_EQ(menu.rows.size(), 25U);
+        EXPECT_EQ(menu.prompt, row.prompt);
+    }
 }
 
 TEST(WeaponPhase, RandomAnswersAlwaysComeThroughWithoutDebt) {
