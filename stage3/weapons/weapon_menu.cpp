@@ -1,6 +1,8 @@
 #include "stage3/weapons/weapon_menu.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace stargen::stage3 {
 namespace {
@@ -24,22 +26,42 @@ std::string weaponentry(const Character& c, const WeaponPicker& picker, int key)
 constexpr Array<std::string_view, Mastery::Specialist, Mastery::GrandMaster> masterywords{
     " (specialized)", " (master)", " (high master)", " (grand master)"};
 
-void showweapon(const Character& c, Screen& screen, weaponcode weapon) {
-    screen.write(weaponname(weapon));
+// The name of a weapon of the summary, and the tags that follow it.
+std::vector<std::string_view> summarywords(const Character& c, weaponcode weapon) {
+    std::vector<std::string_view> words{weaponname(weapon)};
     if (c.weaponspecialized[weapon]) {
-        screen.write(masterywords[masteryof(c, weapon)]);
+        words.push_back(masterywords[masteryof(c, weapon)]);
     } else {
-        if (weapon == c.wpnofchoice) screen.write(" (choice)");
-        if (weapon == c.wpnofexpertise) screen.write(" (expert)");
+        if (weapon == c.wpnofchoice) words.push_back(" (choice)");
+        if (weapon == c.wpnofexpertise) words.push_back(" (expert)");
     }
-    if (weapon == c.sharpshooterwpn) screen.write(" (sharpshooter bonus)");
-    if (weapon == c.gladiatorwpn) screen.write(" (gladiator bonus)");
-    if (c.weaponracebonus[weapon]) screen.write(" (race bonus)");
-    if (c.weaponclassbonus[weapon]) screen.write(" (class bonus)");
+    if (weapon == c.sharpshooterwpn) words.push_back(" (sharpshooter bonus)");
+    if (weapon == c.gladiatorwpn) words.push_back(" (gladiator bonus)");
+    if (c.weaponracebonus[weapon]) words.push_back(" (race bonus)");
+    if (c.weaponclassbonus[weapon]) words.push_back(" (class bonus)");
+    return words;
+}
+
+constexpr std::string_view summaryindent = "  ";
+
+void nextsummaryrow(Screen& screen) {
+    screen.line();
+    screen.write(summaryindent);
+}
+
+// An entry that would run past the edge of the screen starts the next row, and a tag that still would, the row after.
+void showweapon(const Character& c, Screen& screen, weaponcode weapon) {
+    const std::vector<std::string_view> words = summarywords(c, weapon);
+    std::string entry;
+    for (const std::string_view word : words) entry += word;
+    if (screen.column() > 1 + std::ssize(summaryindent) && !screen.fits(entry)) nextsummaryrow(screen);
+    for (const std::string_view word : words) {
+        if (!screen.fits(word)) nextsummaryrow(screen);
+        screen.write(word);
+    }
 
     if (screen.column() <= 50) return screen.write(";  ");
-    screen.line();
-    screen.write("  ");
+    nextsummaryrow(screen);
 }
 
 }  // namespace

@@ -330,6 +330,34 @@ TEST(WeaponPhase, TheBonusNoteBreaksAtTheEdgeOfTheScreen) {
     }
 }
 
+// An entry of the summary that would run past the edge of the screen starts the next row, indented as the rows after
+// a long entry are; the longest one, a sharpshooter's weapon of choice with both bonuses, also breaks before its last
+// tag.
+TEST(WeaponPhase, TheSummaryBreaksAtTheEdgeOfTheScreen) {
+    const struct {
+        bool classbonus;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {false,
+         {"Hand Axe;  Battle Axe;  ", "  Heavy Crossbow (choice) (expert) (sharpshooter bonus) (race bonus)", "  "}},
+        {true,
+         {"Hand Axe;  Battle Axe;  ", "  Heavy Crossbow (choice) (expert) (sharpshooter bonus) (race bonus)",
+          "   (class bonus);  "}},
+    };
+    for (const auto& row : cases) {
+        Character c = withpoints(Fighter, 20);
+        c.kitflag[kitnum::Sharpshooter] = c.racecrossbowbonus = true;
+        c.classcrossbowbonus = row.classbonus;
+        Rig rig;
+        play(rig, {"", "", "41", "@Hand Axe", "@Battle Axe", "@Heavy Crossbow", "0", "1", "@Heavy Crossbow", "Y"},
+             declineall);
+        chooseweapons(c, rig.ask);
+        const Picture& summary = rig.screens.back();
+        ASSERT_EQ(summary.prompt, "Okay? (Y/N) ");
+        for (int k = 0; k < std::ssize(row.rows); ++k) EXPECT_EQ(summary.row(k + 1), row.rows[k]) << row.classbonus;
+    }
+}
+
 TEST(WeaponPhase, RandomAnswersAlwaysComeThroughWithoutDebt) {
     for (const classcode charclass : every<classcode>) {
         Rig rig(number(charclass));
