@@ -93,9 +93,12 @@ bool maymaster(const Character& c) {
 // Each tier is offered only on top of the one before it.
 void masteryladder(Character& c, Dialogue& ask, weaponcode weapon) {
     const auto sell = [&](std::string_view offer, int price, bool& tier) {
+        const std::string question = concat(offer, weaponname(weapon), "? (Y/N) ");
         tier = price <= c.charpoints && ask.confirm([&] {
             if (!c.weaponmaster[weapon]) ask.clear();
-            ask.write(offer, weaponname(weapon), "? (Y/N) ");
+            // In the random modes no typed answer has ended the line of the last question.
+            if (!ask.fits(question)) ask.line();
+            ask.write(question);
         });
         if (tier) c.charpoints -= price;
         return tier;

@@ -358,6 +358,25 @@ TEST(WeaponPhase, TheSummaryBreaksAtTheEdgeOfTheScreen) {
     }
 }
 
+// In the random modes no typed answer ends the line of a question of the ladder; the next one takes the next row
+// where this one has no room for it.
+TEST(WeaponPhase, MasteryAskedAtRandomStaysWithinTheScreen) {
+    Character c = withpoints(Fighter, 20, 14);
+    c.weaponspecability = true;
+    Rig rig;
+    // The Two-Handed Sword is the second of the weapons to specialize in, after Boxing; then yes, yes and yes.
+    rig.dice.loaded = {2, 1, 1, 1};
+    play(rig, {"", "", "41", "@Two-Handed Sword", "0", "3", "???"});
+    chooseweapons(c, rig.ask);
+    ASSERT_TRUE(c.weapongrandmaster[TwoHandedSword]);
+
+    const std::vector<std::string> lines = linesof(rig.transcript());
+    const auto ladder = std::ranges::find(lines, "Do you want to purchase mastery with the Two-Handed Sword? (Y/N) ");
+    ASSERT_GE(std::distance(ladder, lines.end()), 3);
+    EXPECT_EQ(ladder[1], "High mastery with the Two-Handed Sword? (Y/N) ");
+    EXPECT_EQ(ladder[2], "Grand mastery with the Two-Handed Sword? (Y/N) ");
+}
+
 TEST(WeaponPhase, RandomAnswersAlwaysComeThroughWithoutDebt) {
     for (const classcode charclass : every<classcode>) {
         Rig rig(number(charclass));
