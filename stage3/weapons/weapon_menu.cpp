@@ -8,6 +8,7 @@ namespace stargen::stage3 {
 namespace {
 
 constexpr int menurows = 18;
+constexpr std::string_view recommendedtag = " (recommended)";
 
 Columns weaponmenulayout(int entries) {
     if (entries <= 2 * menurows) return {{1, 30}, menurows};
@@ -15,12 +16,27 @@ Columns weaponmenulayout(int entries) {
     return {{1, 21, 41, 61}, menurows};
 }
 
-std::string weaponentry(const Character& c, const WeaponPicker& picker, int key) {
+// How wide the entry of a key may be: up to a blank before the next column, or to the edge of the screen.
+int roomof(const Columns& layout, int key) {
+    const int column = std::min((key - 1) / layout.rows, static_cast<int>(layout.left.size()) - 1);
+    const int end = column + 1 < std::ssize(layout.left) ? layout.left[column + 1] - 1 : Console::width + 1;
+    return end - layout.left[column];
+}
+
+// A recommended entry that would run up to the next column or past the edge of the screen loses the end of its name,
+// and where the name cannot make room (the narrow columns of a long menu), its recommendation.
+std::string weaponentry(const Character& c, const WeaponPicker& picker, int key, int room) {
     const weaponcode weapon = picker.menu[key];
     std::string name = concat(weaponname(weapon), ' ');
     if (picker.menu.size() > 3 * menurows) name = name.substr(0, 12);
-    return concat(padded(key), ". ", c.weaponracebonus[weapon] || c.weaponclassbonus[weapon] ? '*' : ' ', name, '[',
-                  picker.prices[weapon].value_or(0), ']', picker.recommended.has(weapon) ? " (recommended)" : "");
+    std::string text = concat(padded(key), ". ", c.weaponracebonus[weapon] || c.weaponclassbonus[weapon] ? '*' : ' ',
+                              name, '[', picker.prices[weapon].value_or(0), ']');
+    if (!picker.recommended.has(weapon)) return text;
+    const int over = static_cast<int>(std::ssize(text) + std::ssize(recommendedtag)) - room;
+    if (over <= 0) return concat(text, recommendedtag);
+    if (over >= std::ssize(name) - 1) return text;
+    text.erase(text.rfind(" [") - over, over);
+    return concat(text, recommendedtag);
 }
 
 constexpr Array<std::string_view, Mastery::Specialist, Mastery::GrandMaster> masterywords{
@@ -80,16 +96,17 @@ std::optional<weaponcode> pickweapon(const Character& c, Dialogue& ask, const We
                             .accepts = accepted,
                             .exit = 0,
                             .drawagain = DrawAgain::Always};
-    const int answer =
-        ask.choose(question,
-                   [&] {
-                       ask.clear();
-                       weaponmenulayout(entries).show(ask, entries, [&](int key) {
-                           return picker.hidesrefused && !accepted(key) ? "" : weaponentry(c, picker, key);
-                       });
-                       prompt();
-                   })
-            .value_or(0);
+    const Columns layout = weaponmenulayout(entries);
+    const auto entry = [&](int key) {
+        return picker.hidesrefused && !accepted(key) ? "" : weaponentry(c, picker, key, roomof(layout, key));
+    };
+    const int answer = ask.choose(question,
+                                  [&] {
+                                      ask.clear();
+                                      layout.show(ask, entries, entry);
+                                      prompt();
+                                  })
+                           .value_or(0);
     if (answer == 0) return std::nullopt;
     return picker.menu[answer];
 }
