@@ -111,6 +111,21 @@ TEST(Scores, PointsDrawnAtRandomAreAskedForWithinTheScreen) {
     EXPECT_GT(asked, 0);
 }
 
+// Drawn at random, the dice follow one another on a row; an ability that has no room left on it starts the next.
+TEST(Scores, DiceAssignedAtRandomAreListedWithinTheScreen) {
+    Rig rig;
+    // Three single dice for Constitution, a refused Constitution, then three for Intelligence.
+    rig.dice.loaded = {2, 0, 2, 0, 2, 0, 2, 3, 0, 3, 0, 3, 0};
+    EXPECT_EQ(generate(rig, AssignedDice, {"??", "y"}).size(), 6U);
+    const std::vector<std::string> lines = linesof(rig.transcript());
+    const auto first =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Constitution"); });
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*first, "Constitution --> ..Constitution --> ..Constitution --> ...Intelligence --> ..");
+    EXPECT_THAT(*std::next(first), testing::StartsWith("Intelligence --> ..Intelligence --> ."));
+    EXPECT_TRUE(rig.ask.overruns.empty());
+}
+
 TEST(Scores, RolledAfterTheClassTheyMeetItsNeeds) {
     const std::pair<std::string, Scores> cases[] = {{"@Paladin", {12, 0, 9, 0, 13, 17}},
                                                     {"@Ranger", {13, 13, 14, 0, 14, 0}},
