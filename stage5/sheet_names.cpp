@@ -1,6 +1,7 @@
 #include "stage5/sheet_names.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/handoff/store.h"
 
@@ -21,10 +22,19 @@ std::string defaultname(const Character& c) {
     return underscored(concat(c.charactername.view().substr(0, stemlength), ".txt"), " /\\");
 }
 
+// Where a text that runs past `room` columns can break: the last blank within them that a word follows.
+std::optional<std::size_t> breakbefore(std::string_view text, std::size_t room) {
+    const std::size_t firstword = text.find_first_not_of(' ');
+    for (std::size_t at = std::min(room + 1, text.size() - 1); at > firstword; --at) {
+        if (text[at - 1] == ' ' && text[at] != ' ') return at;
+    }
+    return std::nullopt;
+}
+
 std::string askname(const Character& c, Dialogue& ask) {
     std::string name = defaultname(c);
     for (;;) {
-        ask.write("Is ", name, " okay for ", c.charactername, "'s sheet? (Y/N) ");
+        writewrapped(ask, concat("Is ", name, " okay for ", c.charactername, "'s sheet? (Y/N) "));
         const Reply reply = firstletter(ask);
         if (reply == Reply::Yes) return name;
         name = defaultname(c);
@@ -78,6 +88,20 @@ Reply firstletter(Dialogue& ask) {
     const std::string answer = ask.readline();
     if (answer.starts_with('Y') || answer.starts_with('y')) return Reply::Yes;
     return answer.starts_with('N') || answer.starts_with('n') ? Reply::No : Reply::Other;
+}
+
+void writewrapped(Screen& screen, std::string_view text) {
+    for (;;) {
+        const std::size_t room = Console::width + 1 - screen.column();
+        if (text.find_last_not_of(' ') + 1 <= room) return screen.write(text.substr(0, room));
+        const auto next = breakbefore(text, room);
+        if (!next) return screen.write(text);
+        screen.write(text.substr(0, text.find_last_not_of(' ', *next - 1) + 1));
+        // A row filled to the edge has moved on by itself.
+        if (screen.column() > 1) screen.line();
+        screen.write("  ");
+        text.remove_prefix(*next);
+    }
 }
 
 }  // namespace stargen::stage5

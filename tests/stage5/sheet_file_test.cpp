@@ -209,6 +209,50 @@ TEST_F(SheetFile, ANameAndTitleTooLongForOneLineAreFound) {
     EXPECT_THAT(rig.disk.files["Aldebran.txt"], HasSubstr("NAME:         Aldebrand Oskarsson of the Western Wilds,"));
 }
 
+// A name of 40 characters takes the question and the closing line past the edge of the screen: each breaks before the
+// word that would run over, and goes on two columns in. Only the blank of a question that ends at the edge is left off.
+TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
+    const std::string name = "Aldebrand Oskarsson of the Western Wilds";
+    const std::string question = "Is Aldebran.txt okay for Aldebrand Oskarsson of the Western Wilds's sheet? (Y/N)";
+    struct Case {
+        std::string title;
+        std::vector<std::string> answers, asked, resides;
+    };
+    const Case cases[] = {
+        {"",
+         {"y", "n"},
+         {question, "y"},
+         {"Aldebrand Oskarsson of the Western Wilds now resides in ASC-II file", "  Aldebran.txt."}},
+        {", Warden of the Seven Gates and the Wall",
+         {"n", "Aldebrand-Oskarsson-of-the-Western-Wilds.txt", "n"},
+         {question, "n"},
+         {"Aldebrand Oskarsson of the Western Wilds, Warden of the Seven Gates and the Wall",
+          "  now resides in ASC-II file Aldebrand-Oskarsson-of-the-Western-Wilds."}},
+        {"",
+         {"n", "the sheet of Aldebrand Oskarsson of the Western Wilds", "y", "n"},
+         {"Is the_sheet of Aldebrand Oskarsson of the Western Wilds.txt okay for Aldebrand",
+          "  Oskarsson of the Western Wilds's sheet? (Y/N) y"},
+         {"Aldebrand Oskarsson of the Western Wilds now resides in ASC-II file the_sheet of",
+          "  Aldebrand Oskarsson of the ."}},
+    };
+    for (const Case& each : cases) {
+        rig.disk.files.clear();
+        Character c = makecharacter(racecode::Human, classcode::Fighter);
+        c.charactername = name;
+        c.charactertitle = each.title;
+        c.usetitle = !each.title.empty();
+        rig.save({c}, firstset);
+        rig.disk.files["CHARACT.TEM"] = "NAME:         " + name + "\n./END CHARACTER SHEET\n";
+        rig.type(each.answers);
+        EXPECT_EQ(run(), 0);
+        const std::vector<std::string> lines = linesof(rig.transcript());
+        for (const std::vector<std::string>& rows : {each.asked, each.resides}) {
+            EXPECT_FALSE(std::ranges::search(lines, rows).empty()) << testing::PrintToString(rows);
+        }
+    }
+    EXPECT_TRUE(rig.ask.overruns.empty());
+}
+
 TEST_F(SheetFile, ATemplateWithoutItsEndIsError100AndSparesTheOldSheet) {
     handon({"Al"});
     rig.disk.files["Al.txt"] = "old";
