@@ -31,6 +31,18 @@ bool isnamedfor(const std::vector<std::string>& lines, const Character& c) {
     return *line == written || (written.size() > templatewidth && written.starts_with(*line));
 }
 
+// A set cut off in the middle of a character still gives the sheets of the characters before it, and ends with error
+// 100 only after them: so the check stops at the first character that does not read whole and leaves the error to them.
+bool readwhole(InputSet& input, Character& c) {
+    try {
+        input.read(c);
+        return true;
+    } catch (const RuntimeError& error) {
+        if (error.code() != errorcode::ReadPastEnd) throw;
+        return false;
+    }
+}
+
 }  // namespace
 
 void checktemplates(Disk& disk) {
@@ -39,7 +51,7 @@ void checktemplates(Disk& disk) {
     InputSet input(disk, firstset);
     do {
         Character c;
-        input.read(c);
+        if (!readwhole(input, c)) return;
         if (!isnamedfor(readtemplate(templatefile), c)) madeforothers();
     } while (!input.atend());
 }

@@ -19,7 +19,8 @@ struct Place {
     }
 };
 
-// The one way a program fails. Only `runprogram` catches it.
+// The one way a program fails. Only `runprogram` catches it; the read-ahead of STARGEN5, too, where the set ends too
+// early.
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(errorcode code, std::string_view filename, std::string_view explanation);

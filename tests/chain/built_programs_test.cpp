@@ -123,6 +123,24 @@ TEST_F(BuiltPrograms, ATemplateMadeBeforeItsSetIsRefusedUntilStage4HasRun) {
     runstages(5, 5);
 }
 
+// The last file of the set cut off in the middle of the second character, its time kept: the template still follows
+// the set, and the sheet of the first character is written before the error.
+TEST_F(BuiltPrograms, ASetCutOffInTheSecondCharacterStillGivesTheFirstSheet) {
+    player = Player(Style::AtRandom, 1, 2);
+    player.names = {"Al", "Bo"};
+    runstages(1, 4);
+    const auto longints = folder.path() / "kxlongin.d1";
+    const auto time = std::filesystem::last_write_time(longints);
+    std::filesystem::resize_file(longints, std::filesystem::file_size(longints) * 3 / 4);
+    std::filesystem::last_write_time(longints, time);
+
+    const Outcome outcome = runbuilt(5, folder.path(), std::ref(player));
+    EXPECT_EQ(outcome.status, 100);
+    EXPECT_THAT(outcome.errors, StartsWith("Runtime error 100 at kxlongin.d1\n"));
+    EXPECT_EQ(std::ranges::count(linesof(folder.read("Al.txt")), "                    HAPPY ADVENTURING!"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Bo.txt"));
+}
+
 TEST_F(BuiltPrograms, ThePrinterIsNoneOfTheGeneratorsFiles) {
     player.names = {"Al"};
     runstages(1, 4);
