@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void madeforothers() {
     throw RuntimeError(errorcode::OutOfRange, templatefilename,
-                       "The file was made for other characters. Run STARGEN4.EXE again.");
+                       "It is older than the characters or made for others. Run STARGEN4.EXE again.");
 }
 
 // Stage 4 writes the template after it has read the whole set, so a set that changed later is not the one it was

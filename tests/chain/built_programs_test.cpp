@@ -123,6 +123,22 @@ TEST_F(BuiltPrograms, ATemplateMadeBeforeItsSetIsRefusedUntilStage4HasRun) {
     runstages(5, 5);
 }
 
+// A plain copy of a finished folder may copy the template first, a moment before its set, and running STARGEN4 again
+// mends that too.
+TEST_F(BuiltPrograms, ATemplateACopyLeftOlderThanItsSetIsRefusedInTrueWords) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    const auto settime = std::filesystem::last_write_time(folder.path() / "kxtext.d1");
+    std::filesystem::last_write_time(folder.path() / "CHARACT.TEM", settime - std::chrono::nanoseconds(1));
+    const Outcome outcome = runbuilt(5, folder.path(), std::ref(player));
+    EXPECT_EQ(outcome.status, 201);
+    EXPECT_EQ(outcome.errors,
+              "Runtime error 201 at CHARACT.TEM\n"
+              "It is older than the characters or made for others. Run STARGEN4.EXE again.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Al.txt"));
+    runstages(4, 5);
+}
+
 // The last file of the set cut off in the middle of the second character, its time kept: the template still follows
 // the set, and the sheet of the first character is written before the error.
 TEST_F(BuiltPrograms, ASetCutOffInTheSecondCharacterStillGivesTheFirstSheet) {
