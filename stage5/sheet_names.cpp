@@ -71,6 +71,9 @@ std::string SheetNames::choose(const Character& c, Dialogue& ask) {
             ask.line(name, " is one of the generator's own files.  Choose another name.");
         } else if (written_.contains(file)) {
             ask.line(name, " already holds a sheet of this run.  Choose another name.");
+        } else if (!isfree(draftname(name))) {
+            // The sheet is written beside its place first, and that draft must not take another file's place.
+            ask.line(name, " cannot be created.  Choose another name.");
         } else {
             return name;
         }
@@ -79,7 +82,9 @@ std::string SheetNames::choose(const Character& c, Dialogue& ask) {
 
 void SheetNames::markwritten(std::string_view name) { written_.insert(disk_.identity(name)); }
 
-bool SheetNames::mayprintto(std::string_view name) {
+bool SheetNames::mayprintto(std::string_view name) { return isfree(name); }
+
+bool SheetNames::isfree(std::string_view name) {
     const std::string file = disk_.identity(name);
     return !datafiles_.contains(file) && !written_.contains(file);
 }

@@ -20,6 +20,9 @@ public:
     bool mayprintto(std::string_view name);
 
 private:
+    // Neither one of the generator's own files nor a sheet of this run.
+    bool isfree(std::string_view name);
+
     Disk& disk_;
     std::set<std::string> datafiles_, written_;
 };

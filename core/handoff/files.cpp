@@ -65,13 +65,15 @@ void writefailed(std::string_view name) {
     throw RuntimeError(errorcode::WriteFailed, name, "The file could not be written. The disk may be full.");
 }
 
+std::string draftname(std::string_view name) { return concat(name, ".new"); }
+
 // Once the other constructor has returned, the destructor removes whatever was left of the draft.
 Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes) : Draft(disk, name, bytes, MayBeUnopened{}) {
     if (!opened_) writefailed(name_);
 }
 
 Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened)
-    : disk_(disk), name_(name), draftname_(concat(name, ".new")) {
+    : disk_(disk), name_(name), draftname_(draftname(name)) {
     const Written written = disk_.create(draftname_, bytes);
     opened_ = written == Written::Whole;
     if (written != Written::Failed) return;

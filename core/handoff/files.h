@@ -44,6 +44,9 @@ private:
 
 [[noreturn]] void writefailed(std::string_view name);
 
+// The name beside a file under which a `Draft` writes its future contents.
+std::string draftname(std::string_view name);
+
 // The future contents of a file, written out beside it. The file itself is untouched until `commit`.
 class Draft {
 public:

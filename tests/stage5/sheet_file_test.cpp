@@ -91,6 +91,31 @@ TEST_F(SheetFile, NamesAreOfferedTypedAndKeptApart) {
     EXPECT_EQ(rig.screen().row(1), "Mo Tav now resides in ASC-II file my.doc.");
 }
 
+// A sheet is written first to its name with ".new" added, which must not be a sheet written earlier in the run.
+TEST_F(SheetFile, ANameWhoseDraftWouldTakeAnEarlierSheetIsRefused) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"b.txt.new", "b.txt", "Bo.txt"},    {"./b.txt.new", "b.txt", "Bo.txt"},  {"b.txt.new", "./b.txt", "Bo.txt"},
+        {"b.txt", "b.txt.new", "b.txt.new"}, {"b.txt.new.new", "b.txt", "b.txt"},
+    };
+    for (const auto& [first, second, secondfile] : cases) {
+        rig.disk.files.clear();
+        rig.typed.clear();
+        handon({"Al", "Bo"});
+        const std::size_t shown = rig.transcript().size();
+        rig.type({"n", first, "n", "n", second});
+        if (secondfile == "Bo.txt") rig.type({"y"});
+        rig.type({"n"});
+        EXPECT_EQ(run(), 0) << second;
+        EXPECT_EQ(rig.disk.files[rig.disk.identity(first)], "NAME:         Al\r\n\r\n") << second;
+        EXPECT_EQ(rig.disk.files[secondfile], "NAME:         Bo\r\n\r\n") << second;
+        EXPECT_EQ(rig.disk.files.size(), 7U + 1 + 2) << second;
+        const std::vector<std::string> lines = linesof(rig.transcript().substr(shown));
+        EXPECT_EQ(std::ranges::count(lines, second + " cannot be created.  Choose another name."),
+                  secondfile == "Bo.txt" ? 1 : 0)
+            << second;
+    }
+}
+
 TEST_F(SheetFile, OnlyADeviceIsPaced) {
     for (const bool isdevice : {false, true}) {
         handon({"Al", "Bo"});
