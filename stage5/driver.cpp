@@ -74,8 +74,7 @@ std::optional<std::string> writesheet(const Character& c, InputFile& templatefil
     const Text<40> sheetfilename = destination.filename;
     ask.clear();
     if (!printerworked) reportunprinted(destination.filename, machine);
-    writewrapped(ask, concat(c.charactername, c.usetitle ? c.charactertitle.view() : "", " now resides in ASC-II file ",
-                             sheetfilename, '.'));
+    writewrapped(ask, concat(fullname(c), " now resides in ASC-II file ", sheetfilename, '.'));
     ask.line();
     ask.lines(
         {"You probably want to edit this file on your own word processor.", "  Be sure to set the margins wide.", ""});
