@@ -3,6 +3,7 @@
 #include "stage4/sheet.h"
 
 namespace stargen::stage4 {
+
 void stagefourmain(Machine& machine) {
     Dialogue& ask = machine.ask;
     InputSet input(machine.disk, firstset);

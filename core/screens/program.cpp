@@ -53,8 +53,8 @@ void titlescreen(Screen& screen, int stage) {
 }
 
 void closingline(Screen& screen, std::string_view words) {
-    // The empty line gives way where the screen has no row for both.
-    if (screen.row() + 1 < Console::height) screen.line();
+    // The empty line gives way where the screen has no row for both; a line left open is ended all the same.
+    if (screen.column() > 1 || screen.row() + 1 < Console::height) screen.line();
     screen.line(words, datetext, " test version ", versiontext);
 }
 
