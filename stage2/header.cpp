@@ -1,14 +1,15 @@
 #include "stage2/header.h"
 
 #include "core/rules/levels.h"
+#include "core/screens/displays.h"
 
 namespace stargen::stage2 {
 
-void shortheader(const Character& c, Writer& out) {
+void shortheader(const Character& c, Screen& out) {
     if (c.alignment != aligncode::NoAlignment) out.write(alignmentnames[c.alignment], ' ');
     out.write(c.racename[c.race], ' ', sexnames[c.sex], ' ');
     if (c.charclass != classcode::DualClass) {
-        out.write(c.classname[c.charclass]);
+        writewrapping(out, c.classname[c.charclass]);
     } else if (isdualclassed(c)) {
         out.write("Dual-Class");
     }

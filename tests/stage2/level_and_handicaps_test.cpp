@@ -1,5 +1,6 @@
 #include "core/rules/level_limits.h"
 #include "core/rules/level_table.h"
+#include "stage2/header.h"
 #include "stage2/points/current_level.h"
 #include "stage2/points/standard_handicaps.h"
 #include "tests/stage2/newcomer.h"
@@ -51,6 +52,27 @@ TEST(StandardHandicaps, OfferWhatFitsAndStartAgainWhenRefused) {
     const Character chosen = c;
     standardhandicaps(c, rig.ask);
     EXPECT_TRUE(c == chosen);
+}
+
+// The longest class name goes to the next row where the longest race name leaves it no room.
+TEST(StandardHandicaps, TheHeaderKeepsItsClassWithinTheScreen) {
+    const struct {
+        classcode charclass;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {Fighter, {"Chaotic Neutral Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa Female Fighter", ""}},
+        {FighterMagicianPsionicist,
+         {"Chaotic Neutral Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa Female ", "Fighter-Magician-Psionicist", ""}},
+    };
+    for (const auto& [charclass, rows] : cases) {
+        Character c = makecharacter(racecode::Campaign1, charclass);
+        c.racename[racecode::Campaign1] = std::string(1, 'A') + std::string(29, 'a');
+        c.alignment = aligncode::ChaoticNeutral;
+        c.sex = sexcode::Female;
+        Rig rig;
+        shortheader(c, rig.ask);
+        EXPECT_EQ(rig.screen().rows, rows);
+    }
 }
 
 }  // namespace
