@@ -4,6 +4,7 @@
 #include "core/rules/level_limits.h"
 #include "core/rules/levels.h"
 #include "core/rules/strength.h"
+#include "core/screens/displays.h"
 #include "core/screens/program.h"
 #include "core/screens/summary.h"
 #include "core/screens/unarmed_style.h"
@@ -34,9 +35,7 @@ constexpr int rowsbelow = 2;
 void showtraits(const Character& c, Screen& screen) {
     for (const auto& trait : c.traitline) {
         if (!c.usetraits || trait.empty()) continue;
-        const std::string sentence = concat(trait, ".  ");
-        if (!screen.fits(sentence)) screen.line();
-        screen.write(sentence);
+        writewrapping(screen, concat(trait, ".  "));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/screens/displays.h"
 #include "stage1/prompts.h"
 
 namespace stargen::stage1 {
@@ -171,17 +172,11 @@ struct PointPool {
     int points, highestscore;
 };
 
-// In the random modes no typed answer has ended the line of the last question, so a prompt that has no room left on
-// that line starts the next.
-void writeprompt(Dialogue& ask, std::string_view prompt) {
-    if (!ask.fits(prompt)) ask.line();
-    ask.write(prompt);
-}
-
 int askpoints(int room, Dialogue& ask) {
     if (room == 1) return 1;
     const std::string prompt = concat("How many points? (1-", room, ") ");
-    return ask.number(1, room, [&] { writeprompt(ask, prompt); });
+    // In the random modes no typed answer has ended the line of the last question.
+    return ask.number(1, room, [&] { writewrapping(ask, prompt); });
 }
 
 Scores distributepoints(PointPool pool, dicecode method, Dialogue& ask) {
@@ -215,7 +210,7 @@ Scores assigndice(Dialogue& ask) {
             showunfilled(ask, hasroom, [&](abilitycode shown) { return concat(dice[shown], " dice"); });
             ask.write(remaining, " dice remain. To which ability will you devote additional dice? ");
         }));
-        writeprompt(ask, concat(abilities[ability].name, " --> "));
+        writewrapping(ask, concat(abilities[ability].name, " --> "));
         const int room = std::min(mostdice - dice[ability], remaining);
         const int added = followup(ask, {1, room}, [&] {
             promptat(ask, 1, 15, 78, concat("How many dice? (1-", room, ") "));

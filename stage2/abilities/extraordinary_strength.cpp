@@ -56,10 +56,12 @@ int howmanypoints(const Character& c, Dialogue& ask, int most) {
     constexpr std::string_view eleven = "Eleven total points will raise strength to 19...";
     const std::string prompt = concat("How many points (1-", most, ")? ");
     // In the random modes no typed answer has ended the line of the last question.
-    if (!ask.fits(mayreach19(c) ? eleven : prompt)) ask.line();
-    if (mayreach19(c)) ask.line(eleven);
+    if (mayreach19(c)) {
+        writewrapping(ask, eleven);
+        ask.line();
+    }
     if (mayreach20(c)) ask.line("Twelve total points will raise strength to 20...");
-    ask.write(prompt);
+    writewrapping(ask, prompt);
     ask.getnumber(1, most);
     return ask.gotnumber && between(ask.numbergot, 1, most) ? ask.numbergot : 0;
 }

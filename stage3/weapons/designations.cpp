@@ -1,5 +1,6 @@
 #include "stage3/weapons/designations.h"
 
+#include "core/screens/displays.h"
 #include "stage3/weapons/availability.h"
 #include "stage3/weapons/weapon_menu.h"
 
@@ -97,8 +98,7 @@ void masteryladder(Character& c, Dialogue& ask, weaponcode weapon) {
         tier = price <= c.charpoints && ask.confirm([&] {
             if (!c.weaponmaster[weapon]) ask.clear();
             // In the random modes no typed answer has ended the line of the last question.
-            if (!ask.fits(question)) ask.line();
-            ask.write(question);
+            writewrapping(ask, question);
         });
         if (tier) c.charpoints -= price;
         return tier;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/screens/displays.h"
+
 namespace stargen::stage3 {
 namespace {
 
@@ -139,8 +141,7 @@ void bonusweapons(const Character& c, Screen& screen) {
     // A word that would run past the edge of the screen starts the next row.
     for (const bonuscode kind : every<bonuscode>) {
         if (!isbought(kind)) continue;
-        if (!screen.fits(bonusrow(kind).menuword)) screen.line();
-        screen.write(bonusrow(kind).menuword);
+        writewrapping(screen, bonusrow(kind).menuword);
     }
 }
 
