@@ -1,7 +1,6 @@
 #include "stage5/sheet_names.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/handoff/store.h"
 
@@ -20,15 +19,6 @@ std::string underscored(std::string name, std::string_view unwanted) {
 // A character's name never chooses a folder; a name typed for the file may.
 std::string defaultname(const Character& c) {
     return underscored(concat(c.charactername.view().substr(0, stemlength), ".txt"), " /\\");
-}
-
-// Where a text that runs past `room` columns can break: the last blank within them that a word follows.
-std::optional<std::size_t> breakbefore(std::string_view text, std::size_t room) {
-    const std::size_t firstword = text.find_first_not_of(' ');
-    for (std::size_t at = std::min(room + 1, text.size() - 1); at > firstword; --at) {
-        if (text[at - 1] == ' ' && text[at] != ' ') return at;
-    }
-    return std::nullopt;
 }
 
 std::string askname(const Character& c, Dialogue& ask) {
@@ -93,20 +83,6 @@ Reply firstletter(Dialogue& ask) {
     const std::string answer = ask.readline();
     if (answer.starts_with('Y') || answer.starts_with('y')) return Reply::Yes;
     return answer.starts_with('N') || answer.starts_with('n') ? Reply::No : Reply::Other;
-}
-
-void writewrapped(Screen& screen, std::string_view text) {
-    for (;;) {
-        const std::size_t room = Console::width + 1 - screen.column();
-        if (text.find_last_not_of(' ') + 1 <= room) return screen.write(text.substr(0, room));
-        const auto next = breakbefore(text, room);
-        if (!next) return screen.write(text);
-        screen.write(text.substr(0, text.find_last_not_of(' ', *next - 1) + 1));
-        // A row filled to the edge has moved on by itself.
-        if (screen.column() > 1) screen.line();
-        screen.write("  ");
-        text.remove_prefix(*next);
-    }
 }
 
 }  // namespace stargen::stage5

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/screens/dialogue.h"
+#include "core/screens/displays.h"
 #include "core/state/character.h"
 #include "platform/disk.h"
 
@@ -29,10 +30,5 @@ private:
 
 // The first character of the next typed line, which is all that counts at this program's questions.
 Reply firstletter(Dialogue& ask);
-
-// Writes a text that holds names, breaking it at the blank before a word that would run past the edge of the screen;
-// the rest goes on two columns in, as this program's continued lines do. Blanks that end the text at the edge are left
-// off, and a word that no row can hold is left whole.
-void writewrapped(Screen& screen, std::string_view text);
 
 }  // namespace stargen::stage5

@@ -1,5 +1,7 @@
 #include "core/screens/displays.h"
 
+#include <optional>
+
 #include "core/rules/levels.h"
 
 namespace stargen {
@@ -29,6 +31,15 @@ constexpr ScoreLabels screenlabels = {
     {"Wisdom:       ", "      Intuition: ", "      Willpower:  "},
     {"Charisma:     ", "      Leadership:", "      Appearance: "},
 };
+
+// Where a text that runs past `room` columns can break: the last blank within them that a word follows.
+std::optional<std::size_t> breakbefore(std::string_view text, std::size_t room) {
+    const std::size_t firstword = text.find_first_not_of(' ');
+    for (std::size_t at = std::min(room + 1, text.size() - 1); at > firstword; --at) {
+        if (text[at - 1] == ' ' && text[at] != ' ') return at;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -96,6 +107,20 @@ void writewrapping(Screen& screen, std::string_view piece, int indent) {
         if (piece.starts_with(' ')) piece.remove_prefix(1);
     }
     screen.write(piece);
+}
+
+void writewrapped(Screen& screen, std::string_view text, int indent) {
+    for (;;) {
+        const std::size_t room = Console::width + 1 - screen.column();
+        if (text.find_last_not_of(' ') + 1 <= room) return screen.write(text.substr(0, room));
+        const auto next = breakbefore(text, room);
+        if (!next) return screen.write(text);
+        screen.write(text.substr(0, text.find_last_not_of(' ', *next - 1) + 1));
+        // A row filled to the edge has moved on by itself.
+        if (screen.column() > 1) screen.line();
+        screen.write(repeated(" ", indent));
+        text.remove_prefix(*next);
+    }
 }
 
 void clearrestofline(Screen& screen) {

@@ -30,6 +30,11 @@ void showthiefskill(Writer& out, std::string_view label, int percent);
 // The line breaks at the blank that leads the piece.
 void writewrapping(Screen& screen, std::string_view piece, int indent = 0);
 
+// Writes a text that holds names, breaking it at the blank before a word that would run past the edge of the screen;
+// the rest goes on `indent` columns in. Blanks that end the text at the edge are left off, and a word that no row can
+// hold is left whole.
+void writewrapped(Screen& screen, std::string_view text, int indent = 2);
+
 // Blanks the rest of the row and goes on in column 16 of the next, for a list that runs over.
 void clearrestofline(Screen& screen);
 

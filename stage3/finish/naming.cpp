@@ -1,5 +1,6 @@
 #include "stage3/finish/naming.h"
 
+#include "core/screens/displays.h"
 #include "stage3/finish/personality.h"
 #include "stage3/finish/title_word.h"
 
@@ -25,9 +26,16 @@ std::optional<std::string> askfortext(Dialogue& ask, const Pieces&... prompt) {
     return ask.readtext();
 }
 
+// A question that holds names breaks before the word that would run past the edge of the screen, and goes on as the
+// summary's continued lines do above it.
+template <class... Pieces>
+void writequestion(Dialogue& ask, const Pieces&... question) {
+    writewrapped(ask, concat(question..., "? (Y/N) "), 4);
+}
+
 template <class... Pieces>
 bool agrees(Dialogue& ask, const Pieces&... question) {
-    return ask.confirm([&] { ask.write(question..., "? (Y/N) "); });
+    return ask.confirm([&] { writequestion(ask, question...); });
 }
 
 void askname(Character& c, Dialogue& ask) {
@@ -41,7 +49,7 @@ void askname(Character& c, Dialogue& ask) {
 bool suggesttitle(Character& c, Dialogue& ask) {
     for (;;) {
         c.charactertitle = choosetitleword(c, ask.dice);
-        ask.write(c.charactername, " the ", c.charactertitle, "? (Y/N) ");
+        writequestion(ask, c.charactername, " the ", c.charactertitle);
         const Reply reply = ask.yesno();
         if (reply == Reply::Yes || reply == Reply::No) return reply == Reply::Yes;
     }
@@ -80,7 +88,7 @@ void namefamiliar(Character& c, Dialogue& ask) {
         const auto typed = askfortext(ask, "Name the ", c.familiaranimal, ": ");
         if (typed && typed->empty()) continue;
         c.familiarname = typed ? *typed : ask.dice.pick(familiarnames);
-        ask.write("  ", c.familiarname, " the ", c.familiaranimal, " okay? (Y/N) ");
+        writequestion(ask, "  ", c.familiarname, " the ", c.familiaranimal, " okay");
         if (ask.yesno() == Reply::Yes) return;
     }
 }

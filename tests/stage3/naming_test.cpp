@@ -104,6 +104,32 @@ TEST(Naming, NameTitleTraitsAndFamiliar) {
     }
 }
 
+// Questions that hold a long name, title or trait break before the word that would run past the edge of the screen,
+// or after a name that has no blank, and go on four columns in; one that ends at the edge leaves its last blank off.
+TEST(Naming, LongQuestionsAreShownWithinTheScreen) {
+    const std::string name = "Aldebrand-Oskarsson-of-the-Western-Wilds";
+    const std::string trait = "keeps a notebook of every oath sworn to her, and who broke it";
+    const std::string word(70, '9');
+    Character c = finished();
+    c.sex = sexcode::Female;
+    c.personalitylines = {"adventure!s to serve her employer", "like!s highly intelligent men", "*modest", "*vain"};
+    Rig rig{name, "y", "Warden of the Seven Gates and the Wall", "y", "y", "y", "n", trait, "y", "n", word, "y"};
+    namecharacter(c, rig.ask);
+
+    const std::vector<std::string> asked[] = {
+        {"  " + name + " the Warden of the Seven Gates and the", "    Wall? (Y/N) y"},
+        {"Does " + name + " adventure to serve her employer?", "    (Y/N) y"},
+        {"Does " + name + " like highly intelligent men? (Y/N)", "y"},
+        {name + " keeps a notebook of every oath sworn to", "    her, and who broke it? (Y/N) y"},
+        {name, "    " + word + "?", "    (Y/N) y"},
+    };
+    const std::vector<std::string> lines = linesof(rig.transcript());
+    for (const std::vector<std::string>& rows : asked) {
+        EXPECT_FALSE(std::ranges::search(lines, rows).empty()) << testing::PrintToString(rows);
+    }
+    EXPECT_TRUE(rig.ask.overruns.empty());
+}
+
 // Only a "?" typed as such asks for a random name or title.
 TEST(Naming, ACharacterOutsideTheCodePageIsKeptAsAQuestionMark) {
     Character c = finished();
