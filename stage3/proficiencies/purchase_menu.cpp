@@ -3,6 +3,7 @@
 #include "core/rules/proficiencies.h"
 #include "core/rules/sub_abilities.h"
 #include "core/rules/traits.h"
+#include "core/screens/displays.h"
 #include "core/screens/menu.h"
 #include "stage3/proficiencies/offers.h"
 #include "stage3/proficiencies/terms.h"
@@ -14,7 +15,8 @@ using enum profcode;
 
 constexpr int maxpurchases = 60;
 // The prompt has the row below the menu to itself, row 24 at the earliest. Four columns may grow by a row, which puts
-// the prompt on the last row of the screen; a menu longer than that takes five narrower columns.
+// the prompt on the last row of the screen; a menu longer than that, or one whose prompt needs a second row there,
+// takes five narrower columns.
 constexpr int firstpromptrow = 24;
 constexpr int widewidth = 20;
 constexpr int narrowwidth = 16;
@@ -59,15 +61,15 @@ std::string_view focuslabel(const Character& c) {
 }
 
 // Says for whom the marked entries are recommended.
-void showlegend(const Character& c, Screen& screen) {
+std::string legend(const Character& c) {
     const bool haskit = c.kit != kitnum::NoKit;
     const bool hasfocus = c.focus != focuscode::NoFocus;
     const bool plainfocus = hasfocus && !c.namedsects;
-    if (haskit || plainfocus) screen.write(cp437::bar, ' ');
-    if (haskit) screen.write(plainfocus ? kitnames[c.kit].substr(0, 8) : kitnames[c.kit]);
-    if (hasfocus) screen.write(haskit ? "/" : "", focuslabel(c));
-    screen.write(c.isdruid ? "/Druid" : "", c.iscrusader ? "/Crusader" : "", c.isshaman ? "/Shaman" : "",
-                 c.ismonk ? "/Monk" : "", ' ');
+    std::string text = haskit || plainfocus ? concat(cp437::bar, ' ') : "";
+    if (haskit) text += plainfocus ? kitnames[c.kit].substr(0, 8) : kitnames[c.kit];
+    if (hasfocus) text += concat(haskit ? "/" : "", focuslabel(c));
+    return concat(text, c.isdruid ? "/Druid" : "", c.iscrusader ? "/Crusader" : "", c.isshaman ? "/Shaman" : "",
+                  c.ismonk ? "/Monk" : "", ' ');
 }
 
 // The menu keeps its numbers from first to last; what can no longer be bought is crossed out.
@@ -94,6 +96,7 @@ private:
     std::string label(profcode prof) const;
     std::string narrowlabel(profcode prof, int room) const;
     std::string entry(int position) const;
+    std::string prompt() const;
 
     Character& c;
     const ProfSet recommended_, talents_;
@@ -110,6 +113,12 @@ PurchaseMenu::PurchaseMenu(Character& character, const ProfSet& recommended)
         every<profcode>, [&](profcode prof) { return !withheld.has(prof) && isoffered(prof); },
         [&](profcode prof) { return profname(c, prof); });
     columns_ = Columns::onscreen({1, 21, 41, 61}, size());
+    // A prompt on the last row that needs a second one would scroll the screen, so the menu takes the narrower
+    // columns then. The first prompt is the longest: the points only go down.
+    if (columns_.rows >= firstpromptrow && std::ssize(prompt()) >= Console::width) {
+        columns_ = Columns::balanced(
+            {1, 1 + narrowwidth, 1 + 2 * narrowwidth, 1 + 3 * narrowwidth, 1 + 4 * narrowwidth}, size());
+    }
     notelisted();
     if (c.hasprof[Swimming]) c.profcost[Swimming] = 1;
 }
@@ -207,14 +216,14 @@ void PurchaseMenu::show(Screen& screen) const {
     columns_.show(screen, size(), [&](int position) { return entry(position); });
 
     screen.moveto(1, promptrow);
-    if (freepick()) {
-        screen.write(c.kitflag[kitnum::Soldier] ? "Free for a soldier.  " : "Free for a beggar.  ");
-    } else {
-        screen.write(c.charpoints, " points remain.  ");
-    }
-    showlegend(c, screen);
-    if (!talents_.empty()) screen.write("- talent.  ");
-    screen.write("Choose, \"0\" to exit: ");
+    writewrapped(screen, prompt());
+}
+
+std::string PurchaseMenu::prompt() const {
+    const std::string lead = !freepick()                  ? concat(c.charpoints, " points remain.  ")
+                             : c.kitflag[kitnum::Soldier] ? "Free for a soldier.  "
+                                                          : "Free for a beggar.  ";
+    return concat(lead, legend(c), talents_.empty() ? "" : "- talent.  ", "Choose, \"0\" to exit: ");
 }
 
 void sayenough(const Character& c, Dialogue& ask) {

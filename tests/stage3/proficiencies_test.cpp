@@ -122,8 +122,8 @@ TEST(Proficiencies, NoMoreIsSoldThanCanBeNamed) {
     }
 }
 
-// Four columns hold 92 entries above the prompt on row 24, and 96 with the prompt on the last row; a longer menu takes
-// five columns, so that nothing scrolls away.
+// Four columns hold 92 entries above the prompt on row 24, and 96 with the prompt on the last row; a longer menu, or
+// one whose prompt would need a second row below the last, takes five columns, so that nothing scrolls away.
 TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
     struct Case {
         classcode charclass;
@@ -131,6 +131,8 @@ TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
         int entries;
         const char* firstrow;
         int promptrow;
+        bool longlegend = false;
+        const char* promptgoeson = nullptr;
     };
     const Case cases[] = {
         {classcode::Fighter, milieucode::LateMedieval, 91, " 1. Agriculture [3] 24. Deep Diving [2] 47. Legal Proce ",
@@ -138,10 +140,21 @@ TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
         {classcode::Fighter, milieucode::Planescape, 96, " 1. Agriculture [3] 25. Deep Diving [2] 49. Legal Proce ",
          25},
         {classcode::Magician, milieucode::Planescape, 97, " 1. Agricult[3] ", 24},
+        {classcode::Fighter, milieucode::Planescape, 96,
+         " 1.\xB3"
+         "Agricult[2] 21.\xB3"
+         "Cobbling[2] ",
+         24, true, "  exit: "},
     };
     for (const Case& test : cases) {
         Character c = learner(test.charclass, 300);
         c.milieu = test.milieu;
+        if (test.longlegend) {
+            c.kit = kitnum::PeasantHero;
+            c.kitflag[c.kit] = true;
+            c.focus = focuscode::Guardianship;
+            c.iscrusader = c.isshaman = c.ismonk = true;
+        }
         Rig rig;
         play(rig, {""}, declineall);
         chooseproficiencies(c, rig.ask);
@@ -149,9 +162,13 @@ TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
         const Picture& menu = rig.screens.at(1);
         EXPECT_THAT(menu.row(1), testing::StartsWith(test.firstrow));
         EXPECT_THAT(menu.row(test.promptrow), HasSubstr("points remain.  "));
-        EXPECT_EQ(menu.rows.size(), static_cast<std::size_t>(test.promptrow));
+        EXPECT_EQ(menu.rows.size(), static_cast<std::size_t>(test.promptrow + (test.promptgoeson ? 1 : 0)));
+        if (test.promptgoeson) {
+            EXPECT_EQ(menu.row(test.promptrow + 1), test.promptgoeson);
+        }
         for (int number = 1; number <= test.entries; ++number) EXPECT_THAT(menu.text(), HasSubstr(concat(number, '.')));
         EXPECT_THAT(menu.text(), Not(HasSubstr(concat(test.entries + 1, '.'))));
+        EXPECT_TRUE(rig.ask.overruns.empty());
     }
 }
 
