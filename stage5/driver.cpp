@@ -75,7 +75,7 @@ std::optional<std::string> writesheet(const Character& c, InputFile& templatefil
     ask.clear();
     if (!printerworked) reportunprinted(destination.filename, machine);
     writewrapped(ask, concat(fullname(c), " now resides in ASC-II file ", sheetfilename, '.'));
-    ask.line();
+    if (ask.column() > 1) ask.line();  // a row filled to the edge has moved on by itself
     ask.lines(
         {"You probably want to edit this file on your own word processor.", "  Be sure to set the margins wide.", ""});
     return printerworked ? std::nullopt : std::optional(destination.filename);

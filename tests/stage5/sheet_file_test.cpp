@@ -259,6 +259,12 @@ TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
           "  Oskarsson of the Western Wilds's sheet? (Y/N) y"},
          {"Aldebrand Oskarsson of the Western Wilds now resides in ASC-II file the_sheet of",
           "  Aldebrand Oskarsson of the ."}},
+        // A closing line that fills the row leaves no empty row below it.
+        {"",
+         {"n", "Aldebra.txt", "n"},
+         {question, "n"},
+         {"Aldebrand Oskarsson of the Western Wilds now resides in ASC-II file Aldebra.txt.",
+          "You probably want to edit this file on your own word processor."}},
     };
     for (const Case& each : cases) {
         rig.disk.files.clear();
