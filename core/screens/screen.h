@@ -11,8 +11,9 @@ class Screen : public Writer {
 public:
     explicit Screen(Console& console) : console_(console) {}
 
-    void clear() { console_.clear(); }
-    void moveto(int column, int row) { console_.moveto(column, row); }
+    // Virtual, like the writing, for a test that watches the cursor as well as the text.
+    virtual void clear() { console_.clear(); }
+    virtual void moveto(int column, int row) { console_.moveto(column, row); }
     // Moves to the start of this row or, if a long menu has reached it, of the first row below the menu.
     void movebelow(int row) { moveto(1, std::max(row, lastrow() + 1)); }
     void beep() { console_.beep(); }

@@ -16,11 +16,16 @@ int setting(const char* name, int otherwise) {
     return value != nullptr ? std::stoi(value) : otherwise;
 }
 
-// The one file of the folder that is none of the programs' own.
+// Whether a file is none of the programs' own.
+bool issheet(std::string_view name) {
+    return !name.starts_with("kx") && !name.ends_with(".def") && name != templatefilename;
+}
+
+// The one file of the folder that is a sheet.
 std::string sheetin(const MemoryDisk& disk) {
     std::vector<std::string> sheets;
     for (const auto& [name, text] : disk.files) {
-        if (!name.starts_with("kx") && !name.ends_with(".def") && name != templatefilename) sheets.push_back(text);
+        if (issheet(name)) sheets.push_back(text);
     }
     EXPECT_EQ(sheets.size(), 1U);
     return sheets.empty() ? "" : sheets.front();
@@ -38,22 +43,79 @@ void checksheet(const std::string& sheet, const Character& c) {
     EXPECT_TRUE(contains(sheet, level) && contains(sheet, hitpoints)) << level << hitpoints;
 }
 
-// Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th. Only the sheet runs on, as the
-// lines of its template are shown one by one while it is written, and wraps where a line of it is longer.
-void checkscreens(const std::vector<Overrun>& overruns, const MemoryDisk& disk) {
-    std::vector<std::string> sheetlines = linesof(sheetin(disk));
-    std::ranges::copy(linesof(disk.files.at(std::string(templatefilename))), std::back_inserter(sheetlines));
-    const auto isofsheet = [&](const std::string& text) {
-        return std::ranges::any_of(sheetlines, [&](const std::string& line) {
-            return line == text || (std::ssize(line) > Console::width && line.ends_with(text));
-        });
-    };
+// Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th. Only the sheet runs on: once its
+// file is in place, the lines of its template are echoed one by one until the screen is cleared, and wrap where a
+// line of it is longer.
+void checkscreens(const std::vector<Overrun>& overruns) {
     for (const Overrun& overrun : overruns) {
-        if (isofsheet(overrun.text)) continue;
-        ADD_FAILURE() << (overrun.row >= Console::height ? "below the last row" : "past the last column") << " at row "
-                      << overrun.row << ", column " << overrun.column << ": \"" << overrun.text
+        if (overrun.ofsheet) continue;
+        using enum Overrun::Filled;
+        const char* edge = overrun.filled == ThenText       ? "text after a filled row"
+                           : overrun.filled == ThenLineEnd  ? "a line end after a filled row"
+                           : overrun.row >= Console::height ? "below the last row"
+                                                            : "past the last column";
+        ADD_FAILURE() << edge << " at row " << overrun.row << ", column " << overrun.column << ": \"" << overrun.text
                       << "\" on the screen that begins \"" << overrun.firstrow << '"';
     }
+}
+
+// What the screen check notes, on screens made to order: a row filled to the last column is at fault only when text or
+// a line end follows it where the cursor was left.
+TEST(ScreenCheck, NotesWhatRunsPastAnEdge) {
+    using enum Overrun::Filled;
+    const std::string ten = "0123456789";
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> show;
+        std::vector<std::pair<std::string, Overrun::Filled>> noted;
+    };
+    const Case cases[] = {
+        {"past the last column", [&](Rig& rig) { rig.ask.writeat(75, 3, ten); }, {{ten, No}}},
+        {"a line end on the bottom row", [](Rig& rig) { rig.ask.writeat(1, 25, "Z"), rig.ask.line(); }, {{"Z", No}}},
+        {"a blank bottom row", [](Rig& rig) { rig.ask.moveto(1, 25), rig.ask.line(); }, {{"", No}}},
+        {"the bottom row filled", [&](Rig& rig) { rig.ask.writeat(71, 25, ten); }, {{ten, No}}},
+        {"text after a filled row",
+         [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.write("Z"); },
+         {{"Z", ThenText}}},
+        {"a line end after a filled row",
+         [&](Rig& rig) { rig.ask.moveto(71, 3), rig.ask.line(ten); },
+         {{ten, ThenLineEnd}}},
+        {"a move after a filled row", [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.writeat(1, 4, "Z"); }, {}},
+        {"a move below after a filled row",
+         [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.movebelow(4), rig.ask.line(); },
+         {}},
+        {"a clear after a filled row",
+         [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.clear(), rig.ask.line("Z"); },
+         {}},
+        {"an answer after a filled row",
+         [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.readline(), rig.ask.line("Z"); },
+         {}},
+        {"a row that ends short of the last column",
+         [&](Rig& rig) { rig.ask.writeat(69, 3, ten), rig.ask.line("Z"); },
+         {}},
+    };
+    for (const auto& [what, show, noted] : cases) {
+        Rig rig{"Y"};
+        show(rig);
+        std::vector<std::pair<std::string, Overrun::Filled>> overruns;
+        for (const Overrun& overrun : rig.ask.overruns) overruns.emplace_back(overrun.text, overrun.filled);
+        EXPECT_EQ(overruns, noted) << what;
+    }
+}
+
+// The sheet may run on from the moment it is echoed, and only until the screen is cleared.
+TEST(ScreenCheck, ExcusesOnlyTheEchoedSheet) {
+    Rig rig;
+    rig.ask.moveto(1, 25);
+    rig.ask.line();
+    rig.ask.echoingsheet = true;
+    rig.ask.line(std::string(90, '-'));
+    rig.ask.line();
+    rig.ask.clear();
+    rig.ask.writeat(75, 3, "0123456789");
+    std::vector<bool> ofsheet;
+    for (const Overrun& overrun : rig.ask.overruns) ofsheet.push_back(overrun.ofsheet);
+    EXPECT_EQ(ofsheet, (std::vector{false, true, true, true, false}));
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -120,6 +182,9 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     Player player(static_cast<Style>(seed % 3), ~seed);
     player.favourites = favourites;
     rig.player = player;
+    rig.disk.onrename = [&](std::string_view name) {
+        if (issheet(rig.disk.identity(name))) rig.ask.echoingsheet = true;
+    };
     try {
         for (const Program program : programs) rig.run(program);
     } catch (const std::exception& failure) {
@@ -129,7 +194,7 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     const std::vector<Character> finished = rig.load(firstset);
     EXPECT_EQ(finished.size(), 1U);
     checksheet(sheetin(rig.disk), finished.at(0));
-    if (setting("STARGEN_SCREENS", 0) != 0) checkscreens(rig.ask.overruns, rig.disk);
+    if (setting("STARGEN_SCREENS", 0) != 0) checkscreens(rig.ask.overruns);
     return finished.at(0);
 }
 

@@ -63,6 +63,7 @@ bool MemoryDisk::rename(std::string_view from, std::string_view to) {
     files.erase(identity(from));
     changed.erase(identity(to));
     if (const auto time = changed.extract(identity(from))) changed[identity(to)] = time.mapped();
+    if (onrename) onrename(to);
     return true;
 }
 

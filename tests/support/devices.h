@@ -86,6 +86,8 @@ public:
     bool killed = false;
     // Whether a failed append has added all of its bytes none the less, as when only the closing of the file fails.
     bool appendsallbytes = false;
+    // Told the new name of each file put in place by a rename.
+    std::function<void(std::string_view)> onrename;
 
 private:
     bool maychange();

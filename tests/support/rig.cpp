@@ -19,19 +19,48 @@ std::string Picture::text() const {
     return all;
 }
 
+void WatchedDialogue::clear() {
+    filledrow_.reset();
+    echoingsheet = false;
+    Dialogue::clear();
+}
+
+void WatchedDialogue::moveto(int column, int row) {
+    filledrow_.reset();
+    Dialogue::moveto(column, row);
+}
+
 void WatchedDialogue::puttext(std::string_view text) {
-    if (row() > Console::height || !fits(text.substr(0, text.size() - 1))) note(text);
+    if (text.empty()) return;
+    const int last = column() + static_cast<int>(text.size()) - 1;  // the column of the last character
+    const bool overruns = row() > Console::height || last > Console::width;
+    if (overruns || filledrow_) note(text, filledrow_ ? Overrun::Filled::ThenText : Overrun::Filled::No);
+    filledrow_.reset();
+    // Filling the bottom row scrolls the screen as a line end there does.
+    if (!overruns && last == Console::width) {
+        if (row() >= Console::height) {
+            note(text);
+        } else {
+            filledrow_ = text;
+        }
+    }
     console().write(text);
 }
 
 void WatchedDialogue::endline() {
-    if (row() >= Console::height) note(console().picture().at(row() - 1));
+    if (filledrow_) {
+        note(*filledrow_, Overrun::Filled::ThenLineEnd);
+    } else if (row() >= Console::height) {
+        note(console().picture().at(row() - 1));
+    }
+    filledrow_.reset();
     console().endline();
 }
 
-void WatchedDialogue::note(std::string_view text) {
+void WatchedDialogue::note(std::string_view text, Overrun::Filled filled) {
     const std::vector<std::string> picture = console().picture();
-    overruns.push_back({std::string(text), column(), row(), picture.empty() ? "" : picture.front()});
+    overruns.push_back(
+        {std::string(text), column(), row(), picture.empty() ? "" : picture.front(), filled, echoingsheet});
 }
 
 Rig::Rig(std::uint64_t seed) : dice(seed) {
@@ -44,6 +73,7 @@ void Rig::type(const std::vector<std::string>& lines) { typed.insert(typed.end()
 
 void Rig::run(Program program) {
     ask.reset();
+    ask.endscreen();
     Machine machine{ask, disk, printer};
     program(machine);
 }
@@ -60,6 +90,7 @@ const std::string& Rig::transcript() {
 }
 
 std::optional<std::string> Rig::nextline() {
+    ask.endscreen();
     if (screens.size() > 20'000) throw Hang("the questions never end at: " + screen().prompt);
     screens.push_back(screen());
     if (typed.empty()) return player ? std::optional(player(screens.back())) : std::nullopt;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,18 @@ struct Picture {
 };
 
 // Text that a program wrote past the last column of the screen, or a row that it ended as the last one: the console
-// wraps the one onto the next row, and for the other scrolls the first row of the screen away.
+// wraps the one onto the next row, and for the other scrolls the first row of the screen away. A row filled to the
+// last column is ended by the console itself, so that what is written next without a move of the cursor starts the
+// next row unindented, and a line end leaves that row blank.
 struct Overrun {
-    std::string text;  // what was written, or the whole row that was ended
+    // What followed a filled row, where that is the fault.
+    enum class Filled { No, ThenText, ThenLineEnd };
+
+    std::string text;  // what was written, the whole row that was ended, or the text that filled the row
     int column, row;
     std::string firstrow;  // of the screen as it stood
+    Filled filled = Filled::No;
+    bool ofsheet = false;  // while a sheet was echoed
 };
 
 // The real dialogue, noting every overrun.
@@ -39,12 +47,22 @@ class WatchedDialogue final : public Dialogue {
 public:
     using Dialogue::Dialogue;
 
+    void clear() override;
+    void moveto(int column, int row) override;
+    // Reading a line ends a screen, as does the start of a program: a prompt may fill its row, and the answer is
+    // read at the start of the next.
+    void endscreen() { filledrow_.reset(); }
+
     std::vector<Overrun> overruns;
+    // Set while the lines of a sheet are echoed, which may be as long as they like; the next clear ends that.
+    bool echoingsheet = false;
 
 private:
     void puttext(std::string_view text) override;
     void endline() override;
-    void note(std::string_view text);
+    void note(std::string_view text, Overrun::Filled filled = Overrun::Filled::No);
+
+    std::optional<std::string> filledrow_;  // the text that filled the cursor's last row, until the cursor moves
 };
 
 // The real console and dialogue on devices in memory.
