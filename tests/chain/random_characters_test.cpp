@@ -50,8 +50,7 @@ void checkscreens(const std::vector<Overrun>& overruns) {
     for (const Overrun& overrun : overruns) {
         if (overrun.ofsheet) continue;
         using enum Overrun::Filled;
-        const char* edge = overrun.filled == ThenText       ? "text after a filled row"
-                           : overrun.filled == ThenLineEnd  ? "a line end after a filled row"
+        const char* edge = overrun.filled == ThenLineEnd    ? "a line end after a filled row"
                            : overrun.row >= Console::height ? "below the last row"
                                                             : "past the last column";
         ADD_FAILURE() << edge << " at row " << overrun.row << ", column " << overrun.column << ": \"" << overrun.text
@@ -59,8 +58,8 @@ void checkscreens(const std::vector<Overrun>& overruns) {
     }
 }
 
-// What the screen check notes, on screens made to order: a row filled to the last column is at fault only when text or
-// a line end follows it where the cursor was left.
+// What the screen check notes, on screens made to order: a row filled to the last column is at fault only when a line
+// end follows it where the cursor was left, which leaves a row empty.
 TEST(ScreenCheck, NotesWhatRunsPastAnEdge) {
     using enum Overrun::Filled;
     const std::string ten = "0123456789";
@@ -74,9 +73,7 @@ TEST(ScreenCheck, NotesWhatRunsPastAnEdge) {
         {"a line end on the bottom row", [](Rig& rig) { rig.ask.writeat(1, 25, "Z"), rig.ask.line(); }, {{"Z", No}}},
         {"a blank bottom row", [](Rig& rig) { rig.ask.moveto(1, 25), rig.ask.line(); }, {{"", No}}},
         {"the bottom row filled", [&](Rig& rig) { rig.ask.writeat(71, 25, ten); }, {{ten, No}}},
-        {"text after a filled row",
-         [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.write("Z"); },
-         {{"Z", ThenText}}},
+        {"text after a filled row", [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.write("Z"); }, {}},
         {"a line end after a filled row",
          [&](Rig& rig) { rig.ask.moveto(71, 3), rig.ask.line(ten); },
          {{ten, ThenLineEnd}}},

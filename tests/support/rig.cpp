@@ -34,7 +34,8 @@ void WatchedDialogue::puttext(std::string_view text) {
     if (text.empty()) return;
     const int last = column() + static_cast<int>(text.size()) - 1;  // the column of the last character
     const bool overruns = row() > Console::height || last > Console::width;
-    if (overruns || filledrow_) note(text, filledrow_ ? Overrun::Filled::ThenText : Overrun::Filled::No);
+    // Text after a filled row starts the next one, as a new line would: only a line end there leaves a row empty.
+    if (overruns) note(text);
     filledrow_.reset();
     // Filling the bottom row scrolls the screen as a line end there does.
     if (!overruns && last == Console::width) {

@@ -33,7 +33,7 @@ struct Picture {
 // next row unindented, and a line end leaves that row blank.
 struct Overrun {
     // What followed a filled row, where that is the fault.
-    enum class Filled { No, ThenText, ThenLineEnd };
+    enum class Filled { No, ThenLineEnd };
 
     std::string text;  // what was written, the whole row that was ended, or the text that filled the row
     int column, row;
