@@ -107,13 +107,9 @@ Reply Dialogue::reply() const {
     return workline == "X" || workline == "x" ? Reply::Back : Reply::Other;
 }
 
-// A character that has no place in the code page is a "?" in a text, and in an answer would be a random one.
-std::string Dialogue::readline() {
-    std::string line = readanswer();
-    std::ranges::replace(line, foreignmark, '?');
-    return line;
-}
+std::string Dialogue::readline() { return readtext().value_or("?"); }
 
+// A character that has no place in the code page is a "?" in a text, and in an answer would be a random one.
 std::optional<std::string> Dialogue::readtext() {
     std::string line = readanswer();
     if (line == "?") return std::nullopt;

@@ -8,9 +8,8 @@ Columns Columns::balanced(std::vector<int> left, int entries, int top) {
 }
 
 Columns Columns::onscreen(std::vector<int> left, int entries) {
-    const std::vector<int> narrower[] = {{1, 21, 41, 61}, {1, 17, 33, 49, 65}};
     Columns columns = balanced(std::move(left), entries);
-    for (const std::vector<int>& layout : narrower) {
+    for (const std::vector<int>& layout : {fourcolumns, fivecolumns}) {
         if (columns.rows < Console::height) break;
         columns = balanced(layout, entries);
     }
@@ -18,8 +17,18 @@ Columns Columns::onscreen(std::vector<int> left, int entries) {
 }
 
 void Columns::place(Screen& screen, int number) const {
-    const int column = std::clamp((number - 1) / rows, 0, static_cast<int>(left.size()) - 1);
+    const int column = columnof(number);
     screen.moveto(left[column], top + number - 1 - column * rows);
+}
+
+int Columns::span(int number) const {
+    const int column = columnof(number);
+    const int next = column + 1 < std::ssize(left) ? left[column + 1] : Console::width + 1;
+    return next - left[column];
+}
+
+int Columns::columnof(int number) const {
+    return std::clamp((number - 1) / rows, 0, static_cast<int>(left.size()) - 1);
 }
 
 void Columns::show(Screen& screen, int count, const std::function<std::string(int)>& textof) const {

@@ -46,6 +46,10 @@ auto alphabeticalmenu(const auto& candidates, auto offered, auto nameof) {
     return menu;
 }
 
+// The columns of the long menus: four of 20 characters, and five of 16.
+inline const std::vector<int> fourcolumns{1, 21, 41, 61};
+inline const std::vector<int> fivecolumns{1, 17, 33, 49, 65};
+
 // A list that runs down one column and on into the next. The last column takes all that is left.
 struct Columns {
     std::vector<int> left;  // where each column starts
@@ -60,8 +64,13 @@ struct Columns {
 
     // Moves the cursor to the place of an entry.
     void place(Screen& screen, int number) const;
+    // From the column of an entry to the next column, or past the edge of the screen.
+    int span(int number) const;
     // Writes the entries 1 to `count` in their places; one with an empty text leaves a gap.
     void show(Screen& screen, int count, const std::function<std::string(int)>& textof) const;
+
+private:
+    int columnof(int number) const;
 };
 
 }  // namespace stargen

@@ -42,7 +42,7 @@ public:
             if (label.empty()) return label;
             const std::string head = concat(padded(number), ". ");
             const std::string tail = concat(suffixof ? suffixof(row) : "", " [", row.points, ']');
-            const auto room = static_cast<std::size_t>(roomat(layout, screen.column()));
+            const auto room = static_cast<std::size_t>(layout.span(number));
             label.resize(std::min(label.size(), room - std::min(room, head.size() + tail.size())));
             return concat(head, label, tail);
         });
@@ -69,11 +69,6 @@ private:
     static constexpr std::size_t keylength = 21;
 
     bool crowded() const { return rows_.size() > 44; }
-    // From a column to the next one or past the edge of the screen.
-    static int roomat(const Columns& layout, int column) {
-        const auto next = std::ranges::upper_bound(layout.left, column);
-        return (next == layout.left.end() ? Console::width + 1 : *next) - column;
-    }
     Columns columns() const {
         return Columns::balanced(crowded() ? std::vector{1, 28, 56} : std::vector{1, 41}, rows_.size());
     }

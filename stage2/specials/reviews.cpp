@@ -157,7 +157,7 @@ void showotherpoints(const Character& c, Writer& screen) {
 }
 
 // Side by side, in columns of equal width that end before the next one or column 80.
-const std::vector<int> columnlayouts[] = {{1}, {1, 41}, {1, 28, 55}, {1, 21, 41, 61}, {1, 17, 33, 49, 65}};
+const std::vector<int> columnlayouts[] = {{1}, {1, 41}, {1, 28, 55}, fourcolumns, fivecolumns};
 
 // The rows that a review takes with its lists set in these columns.
 int rowsneeded(const Review& review, const std::vector<int>& left) {
@@ -181,11 +181,8 @@ void writelist(Screen& screen, std::span<const Review::Row> list, const std::vec
         return;
     }
     const Columns columns = Columns::balanced(left, std::ssize(list), screen.row());
-    columns.show(screen, std::ssize(list), [&](int number) {
-        const auto next = std::ranges::upper_bound(left, screen.column());
-        const int width = (next == left.end() ? Console::width + 1 : *next) - screen.column();
-        return list[number - 1].text.substr(0, width - 1);
-    });
+    columns.show(screen, std::ssize(list),
+                 [&](int number) { return list[number - 1].text.substr(0, columns.span(number) - 1); });
     screen.moveto(1, columns.top + columns.rows);
 }
 

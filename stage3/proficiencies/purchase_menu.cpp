@@ -112,12 +112,11 @@ PurchaseMenu::PurchaseMenu(Character& character, const ProfSet& recommended)
     menu_ = alphabeticalmenu(
         every<profcode>, [&](profcode prof) { return !withheld.has(prof) && isoffered(prof); },
         [&](profcode prof) { return profname(c, prof); });
-    columns_ = Columns::onscreen({1, 21, 41, 61}, size());
+    columns_ = Columns::onscreen(fourcolumns, size());
     // A prompt on the last row that needs a second one would scroll the screen, so the menu takes the narrower
     // columns then. The first prompt is the longest: the points only go down.
     if (columns_.rows >= firstpromptrow && std::ssize(prompt()) >= Console::width) {
-        columns_ = Columns::balanced(
-            {1, 1 + narrowwidth, 1 + 2 * narrowwidth, 1 + 3 * narrowwidth, 1 + 4 * narrowwidth}, size());
+        columns_ = Columns::balanced(fivecolumns, size());
     }
     notelisted();
     if (c.hasprof[Swimming]) c.profcost[Swimming] = 1;

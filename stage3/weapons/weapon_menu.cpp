@@ -20,9 +20,8 @@ Columns weaponmenulayout(int entries) {
 
 // How wide the entry of a key may be: up to a blank before the next column, or to the edge of the screen.
 int roomof(const Columns& layout, int key) {
-    const int column = std::min((key - 1) / layout.rows, static_cast<int>(layout.left.size()) - 1);
-    const int end = column + 1 < std::ssize(layout.left) ? layout.left[column + 1] - 1 : Console::width + 1;
-    return end - layout.left[column];
+    const bool lastcolumn = (key - 1) / layout.rows + 1 >= std::ssize(layout.left);
+    return layout.span(key) - (lastcolumn ? 0 : 1);
 }
 
 // A recommended entry that would run up to the next column or past the edge of the screen loses the end of its name,
