@@ -38,7 +38,7 @@ Destination writesheetfile(const Character& c, const Sheet& sheet, SheetNames& n
             names.markwritten(name);
             return {name, printsheet};
         }
-        ask.line(name, " cannot be created.  Choose another name.");
+        names.refuse(name, "cannot be created.", ask);
     }
 }
 

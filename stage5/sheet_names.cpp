@@ -21,27 +21,6 @@ std::string defaultname(const Character& c) {
     return underscored(concat(c.charactername.view().substr(0, stemlength), ".txt"), " /\\");
 }
 
-std::string askname(const Character& c, Dialogue& ask) {
-    std::string name = defaultname(c);
-    for (;;) {
-        writewrapped(ask, concat("Is ", name, " okay for ", c.charactername, "'s sheet? (Y/N) "));
-        const Reply reply = firstletter(ask);
-        if (reply == Reply::Yes) return name;
-        name = defaultname(c);
-        if (reply != Reply::No) {
-            ask.clear();
-            continue;
-        }
-
-        ask.write("Type in your file name (no spaces): ");
-        std::string typed = ask.readline();
-        if (typed.empty()) continue;
-        if (!contains(typed, ".")) typed += ".txt";
-        if (!contains(typed, " ")) return typed;
-        name = underscored(typed, " ");
-    }
-}
-
 }  // namespace
 
 SheetNames::SheetNames(Disk& disk) : disk_(disk) {
@@ -58,21 +37,54 @@ std::string SheetNames::choose(const Character& c, Dialogue& ask) {
         std::string name = askname(c, ask);
         const std::string file = disk_.identity(name);
         if (datafiles_.contains(file)) {
-            ask.line(name, " is one of the generator's own files.  Choose another name.");
+            refuse(name, "is one of the generator's own files.", ask);
         } else if (written_.contains(file)) {
-            ask.line(name, " already holds a sheet of this run.  Choose another name.");
+            refuse(name, "already holds a sheet of this run.", ask);
         } else if (!isfree(draftname(name))) {
             // The sheet is written beside its place first, and that draft must not take another file's place.
-            ask.line(name, " cannot be created.  Choose another name.");
+            refuse(name, "cannot be created.", ask);
         } else {
             return name;
         }
     }
 }
 
-void SheetNames::markwritten(std::string_view name) { written_.insert(disk_.identity(name)); }
+void SheetNames::refuse(std::string_view name, std::string_view reason, Dialogue& ask) {
+    ask.line(name, ' ', reason, "  Choose another name.");
+    refused_.insert(disk_.identity(name));
+}
+
+void SheetNames::markwritten(std::string_view name) {
+    written_.insert(disk_.identity(name));
+    refused_.clear();
+}
 
 bool SheetNames::mayprintto(std::string_view name) { return isfree(name); }
+
+// A name refused for this sheet is not offered again: the user goes on to type one.
+std::string SheetNames::askname(const Character& c, Dialogue& ask) {
+    std::string name = defaultname(c);
+    for (;;) {
+        Reply reply = Reply::No;
+        if (!refused_.contains(disk_.identity(name))) {
+            writewrapped(ask, concat("Is ", name, " okay for ", c.charactername, "'s sheet? (Y/N) "));
+            reply = firstletter(ask);
+            if (reply == Reply::Yes) return name;
+        }
+        name = defaultname(c);
+        if (reply != Reply::No) {
+            ask.clear();
+            continue;
+        }
+
+        ask.write("Type in your file name (no spaces): ");
+        std::string typed = ask.readline();
+        if (typed.empty()) continue;
+        if (!contains(typed, ".")) typed += ".txt";
+        if (!contains(typed, " ")) return typed;
+        name = underscored(typed, " ");
+    }
+}
 
 bool SheetNames::isfree(std::string_view name) {
     const std::string file = disk_.identity(name);

@@ -16,16 +16,19 @@ public:
     explicit SheetNames(Disk& disk);
 
     std::string choose(const Character& c, Dialogue& ask);
+    // Says why the name cannot be had, and offers it no more for this sheet.
+    void refuse(std::string_view name, std::string_view reason, Dialogue& ask);
     void markwritten(std::string_view name);
     // The printout may go to no file that a sheet may not take.
     bool mayprintto(std::string_view name);
 
 private:
+    std::string askname(const Character& c, Dialogue& ask);
     // Neither one of the generator's own files nor a sheet of this run.
     bool isfree(std::string_view name);
 
     Disk& disk_;
-    std::set<std::string> datafiles_, written_;
+    std::set<std::string> datafiles_, written_, refused_;
 };
 
 // The first character of the next typed line, which is all that counts at this program's questions.

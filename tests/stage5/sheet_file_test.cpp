@@ -79,7 +79,7 @@ TEST_F(SheetFile, NamesAreOfferedTypedAndKeptApart) {
     rig.type({"yes", "n"});
     rig.type({"?", "Y", "", "N"});
     rig.type({"n", "", "n", "my sheet", "y", "n"});
-    rig.type({"y", "n", "./kxbyte.d2", "n", "no/dir", "n", "n", "my.doc", "n"});
+    rig.type({"y", "./kxbyte.d2", "no/dir", "n", "my.doc", "n"});
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(rig.typed.empty());
     EXPECT_EQ(rig.disk.files["Mo_Tav.txt"], "NAME:         Mo Tav\r\n\r\n");
@@ -113,6 +113,30 @@ TEST_F(SheetFile, ANameWhoseDraftWouldTakeAnEarlierSheetIsRefused) {
         EXPECT_EQ(std::ranges::count(lines, second + " cannot be created.  Choose another name."),
                   secondfile == "Bo.txt" ? 1 : 0)
             << second;
+    }
+}
+
+// Names that share their first eight letters share the name first offered; once refused, it is offered no more, not
+// even after an empty file name.
+TEST_F(SheetFile, ANameRefusedIsNotOfferedAgain) {
+    const std::vector<std::string> typedafter[] = {{"Other"}, {"", "Other"}, {"x y", "n", "Other"}};
+    for (const std::vector<std::string>& typed : typedafter) {
+        rig.disk.files.clear();
+        rig.typed.clear();
+        handon({"Thomasina Vale", "Thomasine Ash"});
+        rig.type({"y", "n", "y"});
+        rig.type(typed);
+        rig.type({"n"});
+        const std::size_t shown = rig.transcript().size();
+        EXPECT_EQ(run(), 0);
+        EXPECT_TRUE(rig.typed.empty());
+        EXPECT_EQ(rig.disk.files["Other.txt"], "NAME:         Thomasine Ash\r\n\r\n");
+        const std::vector<std::string> lines = linesof(rig.transcript().substr(shown));
+        EXPECT_EQ(std::ranges::count(lines, "Is Thomasin.txt okay for Thomasine Ash's sheet? (Y/N) y"), 1);
+        const std::vector<std::string> refused = {
+            "Thomasin.txt already holds a sheet of this run.  Choose another name.",
+            "Type in your file name (no spaces): " + typed.front()};
+        EXPECT_FALSE(std::ranges::search(lines, refused).empty()) << typed.front();
     }
 }
 
