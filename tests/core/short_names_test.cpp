@@ -1,0 +1,87 @@
+#include "core/screens/short_names.h"
+
+#include <set>
+
+#include "core/rules/proficiencies.h"
+#include "core/rules/specials.h"
+#include "tests/support/characters.h"
+#include "tests/support/rig.h"
+
+namespace stargen::test {
+namespace {
+
+TEST(ShortNames, ShortenEveryWordAndKeepTheFigures) {
+    const struct {
+        std::string_view name;
+        int room;
+        std::string_view expected;
+    } cases[] = {
+        {"Swimming", 8, "Swimming"},
+        {"All Saving Throws at +2", 17, "All Sav Thr at +2"},
+        {"Cure Insanity 1/wk/3 lvls", 19, "Cur Ins 1/wk/3 lvls"},
+        {"Spirit Powers (2 types)", 17, "Spi Pow (2 types)"},
+        // The blanks around a lone mark go before any letter.
+        {"Backstab (as thief / ranger)", 19, "Back (as thie/rang)"},
+        {"Language, Ancient", 8, "Lan, Anc"},
+        // A blank that only pads goes first.
+        {"Elvish (Ancient Language) ", 20, "Elvish (Ancie Langu)"},
+        // Marks that join words are no figures.
+        {"Fire-Electr.Resist.(+2 save)", 17, "Fi-El.R.(+2 save)"},
+        // Beyond one letter a word, the end goes, and a blank before the cut with it.
+        {"Range Up (All 25%)", 7, "R U (A"},
+    };
+    for (const auto& [name, room, expected] : cases) EXPECT_EQ(shortname(name, room), expected) << name;
+}
+
+TEST(ShortNames, KeepTheWordsThatTellTheNamesOfALayoutApart) {
+    const struct {
+        std::vector<NamePlace> layout;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{{"Immune to Cold", 9}, {"Immune to Confusion", 9}}, {"Im to Col", "Im to Con"}},
+        // A telling word keeps one letter more than it shares with the other's.
+        {{{"Immunity to Disease", 11}, {"Immune to Disease", 11}}, {"Immuni to D", "Immune to D"}},
+        // Before it gives up a figure's unit; a name that reads as no other is shortened as it would be alone.
+        {{{"Cure Disease 1/wk/3 lvls", 15}, {"Cause Disease 1/wk/3 lvls", 15}, {"Cure Insanity 1/wk/3 lvls", 15}},
+         {"Cur D 1/wk/3 lv", "Cau D 1/wk/3 lv", "C I 1/wk/3 lvls"}},
+        // A name that fits stays whole, and is told from the shortened ones.
+        {{{"Lute", 4}, {"Lute", 4}, {"Planar Sense", 8}, {"Planar Survival", 8}},
+         {"Lute", "Lute", "Plan Sen", "Plan Sur"}},
+    };
+    for (const auto& [layout, expected] : cases) EXPECT_EQ(shortnames(layout), expected) << layout[0].name;
+}
+
+// Every name of a catalogue in one layout, down to the narrowest room that a list of them is given: each fits, reads
+// as no other, and keeps its figures where there is room for them.
+TEST(ShortNames, TellAWholeCatalogueApart) {
+    const auto check = [](const std::vector<std::string_view>& catalogue, int narrowest, int figuresfrom) {
+        for (int room = narrowest; room <= 30; ++room) {
+            std::vector<NamePlace> layout;
+            for (const std::string_view name : catalogue) layout.push_back({name, room});
+            const std::vector<std::string> names = shortnames(layout);
+            EXPECT_EQ(std::set(names.begin(), names.end()).size(), catalogue.size()) << room;
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                EXPECT_LE(std::ssize(names[k]), room) << catalogue[k];
+                for (const std::string_view figure : {"+2", "1/wk/3", "1d10/level", "d6", "25%", "1d12", "2%/level"}) {
+                    if (room >= figuresfrom && contains(catalogue[k], figure)) {
+                        EXPECT_THAT(names[k], HasSubstr(figure)) << room;
+                    }
+                }
+            }
+        }
+    };
+    std::vector<std::string_view> specials;
+    for (const specialcode special : every<specialcode>) specials.push_back(specialname(special));
+    check(specials, 13, 16);
+
+    for (const sexcode sex : {sexcode::Male, sexcode::Female}) {
+        Character c = makecharacter(racecode::Human, classcode::Fighter);
+        c.sex = sex;
+        std::vector<std::string_view> proficiencies;
+        for (const profcode prof : every<profcode>) proficiencies.push_back(profname(c, prof));
+        check(proficiencies, 6, 6);
+    }
+}
+
+}  // namespace
+}  // namespace stargen::test
