@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,27 +51,63 @@ auto alphabeticalmenu(const auto& candidates, auto offered, auto nameof) {
 inline const std::vector<int> fourcolumns{1, 21, 41, 61};
 inline const std::vector<int> fivecolumns{1, 17, 33, 49, 65};
 
+// An entry of a list in columns: its number, its name, what follows the name, such as a price, and a remark that
+// may be lost.
+struct Entry {
+    std::string number;
+    std::string name;
+    std::string after;
+    std::string remark;
+};
+
+// The first `length` letters of a name.
+std::string cutname(std::string_view name, int length);
+
+// The columns that an entry takes whole.
+int widthof(const Entry& entry);
+// How many letters of the name have room when the entry is cut to `room` columns; less than 1 where it has none.
+int roomforname(const Entry& entry, int room);
+// The entry cut to `room` columns: it loses its remark first, then the end of its name, so that its number and what
+// follows the name stay whole.
+std::string fitentry(const Entry& entry, int room);
+
 // A list that runs down one column and on into the next. The last column takes all that is left.
 struct Columns {
+    // What an entry leaves blank after it.
+    struct Margins {
+        int column = 1;  // before the next column
+        int edge = 0;    // before the edge of the screen
+        // Whether an entry may run on over a next column that has no entry in its row.
+        bool overempty = false;
+    };
+
     std::vector<int> left;  // where each column starts
     int rows;
     int top = 1;
+    Margins margins{};
 
     // Columns of equal length for this many entries.
     static Columns balanced(std::vector<int> left, int entries, int top = 1);
-    // The same, above a prompt on the last row of the screen at the lowest. A menu too long for these columns takes
-    // four of 20 characters, and a longer one five of 16.
-    static Columns onscreen(std::vector<int> left, int entries);
+    // The same, above a prompt of this many rows that ends on the last row of the screen at the lowest. A menu too
+    // long for these columns takes four of 20 characters, and a longer one five of 16.
+    static Columns onscreen(std::vector<int> left, int entries, int promptrows = 1);
 
     // Moves the cursor to the place of an entry.
     void place(Screen& screen, int number) const;
-    // From the column of an entry to the next column, or past the edge of the screen.
-    int span(int number) const;
+    // How wide the entry of a number may be, among `count` entries: up to its margin before the next column or the
+    // edge of the screen.
+    int room(int number, int count) const;
+    // The entry of a number cut to its room.
+    std::string fit(int number, int count, const Entry& entry) const { return fitentry(entry, room(number, count)); }
     // Writes the entries 1 to `count` in their places; one with an empty text leaves a gap.
     void show(Screen& screen, int count, const std::function<std::string(int)>& textof) const;
 
 private:
     int columnof(int number) const;
 };
+
+// The first of these layouts, from the fewest columns up, that `fits`; the last where none does.
+const std::vector<int>& fewestcolumns(std::span<const std::vector<int>> layouts,
+                                      const std::function<bool(const std::vector<int>&)>& fits);
 
 }  // namespace stargen

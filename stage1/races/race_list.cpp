@@ -168,12 +168,12 @@ void listraces(const Character& c, const RaceMenu& races, RaceListing listing, S
     constexpr int rows = 23, left = 38, right = 60;
     for (int row = 1; row <= rows; ++row) screen.writeat(33, row, cp437::doublebar);
 
-    const Columns columns = Columns::balanced({left, right}, races.size());
+    Columns columns = Columns::balanced({left, right}, races.size());
+    columns.margins.column = 0;
     columns.show(screen, races.size(), [&](int n) {
         const std::string start =
             listing == RaceListing::Numbered ? concat(goodfitstar(c, goodfit(c, races[n])), padded(n), ". ") : " ";
-        const int width = n <= columns.rows ? right - left : Console::width - right + 1;
-        return start + namewithnotes(c, races[n], width - start.size());
+        return start + namewithnotes(c, races[n], columns.room(n, races.size()) - start.size());
     });
 
     if (std::ranges::none_of(races, [&](racecode race) { return loseshighability(c, race); })) return;

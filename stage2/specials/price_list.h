@@ -40,11 +40,9 @@ public:
             const Row& row = rows_[number];
             std::string label = labelof(row);
             if (label.empty()) return label;
-            const std::string head = concat(padded(number), ". ");
-            const std::string tail = concat(suffixof ? suffixof(row) : "", " [", row.points, ']');
-            const auto room = static_cast<std::size_t>(layout.span(number));
-            label.resize(std::min(label.size(), room - std::min(room, head.size() + tail.size())));
-            return concat(head, label, tail);
+            const Entry entry{concat(padded(number), ". "), label,
+                              concat(suffixof ? suffixof(row) : "", " [", row.points, ']')};
+            return layout.fit(number, rows_.size(), entry);
         });
     }
 
@@ -69,8 +67,11 @@ private:
     static constexpr std::size_t keylength = 21;
 
     bool crowded() const { return rows_.size() > 44; }
+    // An entry may reach the next column.
     Columns columns() const {
-        return Columns::balanced(crowded() ? std::vector{1, 28, 56} : std::vector{1, 41}, rows_.size());
+        Columns layout = Columns::balanced(crowded() ? std::vector{1, 28, 56} : std::vector{1, 41}, rows_.size());
+        layout.margins.column = 0;
+        return layout;
     }
 
     Menu<Row> rows_;

@@ -180,18 +180,18 @@ void writelist(Screen& screen, std::span<const Review::Row> list, const std::vec
         for (const Review::Row& row : list) screen.line(row.text);
         return;
     }
-    const Columns columns = Columns::balanced(left, std::ssize(list), screen.row());
+    Columns columns = Columns::balanced(left, std::ssize(list), screen.row());
+    columns.margins.edge = 1;
     columns.show(screen, std::ssize(list),
-                 [&](int number) { return list[number - 1].text.substr(0, columns.span(number) - 1); });
+                 [&](int number) { return columns.fit(number, std::ssize(list), {.name = list[number - 1].text}); });
     screen.moveto(1, columns.top + columns.rows);
 }
 
 // Writes the review with its lists in as few columns as keep its first row and the question below it on the screen.
 void writereview(Screen& screen, const Review& review) {
     const int room = Console::height - 1 - screen.row();  // an empty line and the question follow
-    const auto fits = [&](const std::vector<int>& left) { return rowsneeded(review, left) <= room; };
-    const auto found = std::ranges::find_if(columnlayouts, fits);
-    const std::vector<int>& left = found == std::end(columnlayouts) ? std::end(columnlayouts)[-1] : *found;
+    const std::vector<int>& left = fewestcolumns(
+        columnlayouts, [&](const std::vector<int>& layout) { return rowsneeded(review, layout) <= room; });
     for (auto row = review.rows.begin(); row != review.rows.end();) {
         if (!row->entry) {
             screen.line((row++)->text);

@@ -4,6 +4,7 @@
 #include "core/rules/sub_abilities.h"
 #include "core/rules/traits.h"
 #include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage3/proficiencies/offers.h"
 #include "stage3/proficiencies/terms.h"
@@ -18,8 +19,6 @@ constexpr int maxpurchases = 60;
 // the prompt on the last row of the screen; a menu longer than that, or one whose prompt needs a second row there,
 // takes five narrower columns.
 constexpr int firstpromptrow = 24;
-constexpr int widewidth = 20;
-constexpr int narrowwidth = 16;
 
 // Whoever has one of these may buy it again, to swim faster or to throw farther.
 constexpr ProfSet improvable{Swimming, Throwing};
@@ -94,7 +93,7 @@ private:
     bool isnarrow() const { return columns_.left.size() > 4; }
     char mark(profcode prof) const;
     std::string label(profcode prof) const;
-    std::string narrowlabel(profcode prof, int room) const;
+    std::string narrowentry(int position) const;
     std::string entry(int position) const;
     std::string prompt() const;
 
@@ -112,12 +111,11 @@ PurchaseMenu::PurchaseMenu(Character& character, const ProfSet& recommended)
     menu_ = alphabeticalmenu(
         every<profcode>, [&](profcode prof) { return !withheld.has(prof) && isoffered(prof); },
         [&](profcode prof) { return profname(c, prof); });
-    columns_ = Columns::onscreen(fourcolumns, size());
     // A prompt on the last row that needs a second one would scroll the screen, so the menu takes the narrower
     // columns then. The first prompt is the longest: the points only go down.
-    if (columns_.rows >= firstpromptrow && std::ssize(prompt()) >= Console::width) {
-        columns_ = Columns::balanced(fivecolumns, size());
-    }
+    columns_ = Columns::onscreen(fourcolumns, size(), rowsfor(prompt()));
+    // The narrow entries keep a blank between them; the wide ones may reach the next column.
+    columns_.margins = isnarrow() ? Columns::Margins{.column = 1, .edge = 1} : Columns::Margins{.column = 0};
     notelisted();
     if (c.hasprof[Swimming]) c.profcost[Swimming] = 1;
 }
@@ -179,31 +177,29 @@ std::string PurchaseMenu::label(profcode prof) const {
     return concat(name, repeated(" ", 15 - static_cast<int>(name.size())));
 }
 
-// A name is cut to leave room for its price.
-std::string PurchaseMenu::narrowlabel(profcode prof, int room) const {
+// A name is cut to leave room for its price, which ends the column.
+std::string PurchaseMenu::narrowentry(int position) const {
+    const profcode prof = menu_[position];
+    const int room = columns_.room(position, size());
+    if (!canbuy(position)) return repeated("-", room) + ' ';
     const bool improves = isimprovement(prof);
     const int cost = c.profcost[prof];
     const std::string price = cost > 1 || improves ? concat('[', cost, ']') : "";
     const std::string name(improves ? (prof == Swimming ? "Swim Faster" : "Throw Farther") : profname(c, prof));
-    const std::string cut = name.substr(0, room - static_cast<int>(price.size()));
-    return cut + repeated(" ", room - static_cast<int>(cut.size() + price.size())) + price;
+    std::string text = columns_.fit(position, size(), {concat(padded(position), '.', mark(prof)), name, price});
+    text.insert(text.size() - price.size(), repeated(" ", room - static_cast<int>(text.size())));
+    return text;
 }
 
 std::string PurchaseMenu::entry(int position) const {
     const profcode prof = menu_[position];
     if (!c.proflisted.has(prof)) return "";
-    if (isnarrow()) {
-        if (!canbuy(position)) return repeated("-", narrowwidth - 1) + ' ';
-        const std::string number = concat(padded(position), '.', mark(prof));
-        return number + narrowlabel(prof, narrowwidth - 1 - static_cast<int>(number.size()));
-    }
+    if (isnarrow()) return narrowentry(position);
     if (!canbuy(position)) return "------------------- ";
     if (isimprovement(prof) && c.multitalented > 0) {
-        std::string text = concat(position, prof == Swimming ? ". Swim Faster [1]" : ". Throw Farther [1]");
-        // It ends before the next column or the edge of the screen: the name loses its end, the price stays whole.
-        const int over = static_cast<int>(text.size()) - widewidth;
-        if (over > 0) text.erase(text.rfind(" [") - over, over);
-        return text;
+        // It may reach the next column or the edge of the screen: the name loses its end, the price stays whole.
+        const Entry entry{concat(position, ". "), prof == Swimming ? "Swim Faster" : "Throw Farther", " [1]"};
+        return columns_.fit(position, size(), entry);
     }
     return concat(padded(position), '.', mark(prof), label(prof));
 }

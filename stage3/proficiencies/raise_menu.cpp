@@ -22,34 +22,29 @@ public:
 
 private:
     int value(int number) const { return menu_.ratings[number].value.value_or(0) + entryof(steps_, number - 1); }
-    std::string entry(int number, std::size_t room) const;
+    Entry entry(int number) const;
 
     const RaiseMenu& menu_;
     int points_;
     std::vector<int> steps_;
 };
 
-// An entry too long for its place loses its remarks first, and then the end of its name.
-std::string Raises::entry(int number, std::size_t room) const {
+Entry Raises::entry(int number) const {
     const Rating& rating = menu_.ratings[number];
-    const std::string name = concat(padded(number), ". ", rating.name);
     const std::string figure =
         rating.value ? concat(" [", rating.prefix, value(number) + rating.modifier, "]") : " [--]  ";
-    return concat(name.substr(0, room - figure.size()), figure, rating.remark,
-                  value(number) == ratingcap ? rating.capmark : "")
-        .substr(0, room);
+    return {concat(padded(number), ". "), std::string(rating.name), figure,
+            concat(rating.remark, value(number) == ratingcap ? rating.capmark : "")};
 }
 
+// An entry keeps a blank before the next one and the edge of the screen, and may run on where its row has no next.
 void Raises::show(Screen& screen) const {
     const int count = menu_.ratings.size();
     Columns columns = Columns::onscreen(menu_.columns, count);
     columns.rows = std::max(columns.rows, raisemenurows);
+    columns.margins = {.column = 1, .edge = 1, .overempty = true};
     screen.clear();
-    columns.show(screen, count, [&](int number) {
-        const int column = (number - 1) / columns.rows;
-        const int edge = number + columns.rows <= count ? entryof(columns.left, column + 1) - 1 : Console::width;
-        return entry(number, edge - entryof(columns.left, column));
-    });
+    columns.show(screen, count, [&](int number) { return columns.fit(number, count, entry(number)); });
 }
 
 void Raises::apply(Character& c) const {

@@ -18,26 +18,20 @@ Columns weaponmenulayout(int entries) {
     return {{1, 21, 41, 61}, menurows};
 }
 
-// How wide the entry of a key may be: up to a blank before the next column, or to the edge of the screen.
-int roomof(const Columns& layout, int key) {
-    const bool lastcolumn = (key - 1) / layout.rows + 1 >= std::ssize(layout.left);
-    return layout.span(key) - (lastcolumn ? 0 : 1);
-}
-
 // A recommended entry that would run up to the next column or past the edge of the screen loses the end of its name,
 // and where the name cannot make room (the narrow columns of a long menu), its recommendation.
 std::string weaponentry(const Character& c, const WeaponPicker& picker, int key, int room) {
     const weaponcode weapon = picker.menu[key];
     std::string name = concat(weaponname(weapon), ' ');
     if (picker.menu.size() > 3 * menurows) name = name.substr(0, 12);
-    std::string text = concat(padded(key), ". ", c.weaponracebonus[weapon] || c.weaponclassbonus[weapon] ? '*' : ' ',
-                              name, '[', picker.prices[weapon].value_or(0), ']');
-    if (!picker.recommended.has(weapon)) return text;
-    const int over = static_cast<int>(std::ssize(text) + std::ssize(recommendedtag)) - room;
-    if (over <= 0) return concat(text, recommendedtag);
-    if (over >= std::ssize(name) - 1) return text;
-    text.erase(text.rfind(" [") - over, over);
-    return concat(text, recommendedtag);
+    const std::string number =
+        concat(padded(key), ". ", c.weaponracebonus[weapon] || c.weaponclassbonus[weapon] ? '*' : ' ');
+    const std::string price = concat('[', picker.prices[weapon].value_or(0), ']');
+    if (!picker.recommended.has(weapon)) return concat(number, name, price);
+    // The blank that ends a name stays with the price.
+    const Entry entry{number, name.substr(0, name.size() - 1), concat(' ', price, recommendedtag)};
+    if (roomforname(entry, room) < 1) return concat(number, name, price);
+    return fitentry(entry, room);
 }
 
 constexpr Array<std::string_view, Mastery::Specialist, Mastery::GrandMaster> masterywords{
@@ -99,7 +93,7 @@ std::optional<weaponcode> pickweapon(const Character& c, Dialogue& ask, const We
                             .drawagain = DrawAgain::Always};
     const Columns layout = weaponmenulayout(entries);
     const auto entry = [&](int key) {
-        return picker.hidesrefused && !accepted(key) ? "" : weaponentry(c, picker, key, roomof(layout, key));
+        return picker.hidesrefused && !accepted(key) ? "" : weaponentry(c, picker, key, layout.room(key, entries));
     };
     const int answer = ask.choose(question,
                                   [&] {
