@@ -1,7 +1,6 @@
 #include "platform/disk.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -52,13 +51,6 @@ std::string SystemDisk::identity(std::string_view name) {
     std::error_code error;
     const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(toutf8(name), error), error);
     return error ? toutf8(name) : path.string();
-}
-
-bool SystemDisk::isolder(std::string_view name, std::string_view than) {
-    struct stat file {
-    }, other{};
-    if (stat(toutf8(name).c_str(), &file) != 0 || stat(toutf8(than).c_str(), &other) != 0) return false;
-    return std::tie(file.st_mtim.tv_sec, file.st_mtim.tv_nsec) < std::tie(other.st_mtim.tv_sec, other.st_mtim.tv_nsec);
 }
 
 }  // namespace stargen

@@ -28,9 +28,6 @@ public:
     virtual void remove(std::string_view name) = 0;
     // One text for all the names that lead to one file, whether it exists yet or not.
     virtual std::string identity(std::string_view name) = 0;
-    // Whether the file was last changed before the other one, to the finest time the disk keeps. False where either
-    // time is unknown.
-    virtual bool isolder(std::string_view name, std::string_view than) = 0;
 };
 
 class SystemDisk final : public Disk {
@@ -42,7 +39,6 @@ public:
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
-    bool isolder(std::string_view name, std::string_view than) override;
 };
 
 }  // namespace stargen

@@ -1,11 +1,13 @@
 #include "stage4/sheet.h"
 
+#include "core/handoff/template_writer.h"
 #include "core/rules/class_flags.h"
 #include "core/rules/level_limits.h"
 #include "core/rules/levels.h"
 #include "core/rules/strength.h"
 #include "core/screens/displays.h"
 #include "core/screens/program.h"
+#include "core/screens/sheet_identity.h"
 #include "core/screens/summary.h"
 #include "core/screens/unarmed_style.h"
 #include "stage4/abilities/special_abilities.h"
@@ -14,7 +16,6 @@
 #include "stage4/equipment/equipment.h"
 #include "stage4/front/front.h"
 #include "stage4/magic/spell_tables.h"
-#include "stage4/template_writer.h"
 
 namespace stargen::stage4 {
 namespace {
@@ -46,16 +47,6 @@ void showcharacter(const Character& c, Screen& screen) {
     showtraits(c, screen);
     // Without traits the line stays empty, unless the rows below would push the first one off the screen.
     if (screen.column() > 1 || screen.row() + rowsbelow < Console::height) screen.line();
-}
-
-void closinglines(const Character& c, Writer& sheet) {
-    sheet.lines({"/Edit this character sheet as seems best to you and your referee.",
-                 "  The minor alterations used here should be obvious to any gamer.", ""});
-    if (c.dragonkingspsionics) sheet.line("  [DK]=\"Dragon Kings\" hardback.");
-    if (c.willandwaypsionics) sheet.line("  [WW]=\"The Will and the Way\" paperback.");
-    sheet.lines({"", ""});
-    sheet.line("              Playtest Version ", versiontext, "; ", datetext);
-    sheet.lines({"", "                    HAPPY ADVENTURING!", "", ""});
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ void reportunprinted(std::string_view filename, Machine& machine) {
 
 // The sheet is laid out before the first question, so that a damaged template or record costs no earlier sheet.
 // Gives the name of the file if its printout failed.
-std::optional<std::string> writesheet(const Character& c, InputFile& templatefile, SheetNames& names,
-                                      Machine& machine) {
+std::optional<std::string> writesheet(const Character& c, const std::vector<std::string>& templatelines,
+                                      SheetNames& names, Machine& machine) {
     const Sheet sheet =
-        paginate(readtemplate(templatefile), [&](markercode marker, Writer& file) { writesection(marker, c, file); });
+        paginate(templatelines, [&](markercode marker, Writer& file) { writesection(marker, c, file); });
     const Destination destination = writesheetfile(c, sheet, names, machine);
     const bool printerworked = showandprint(sheet, destination.printsheet, names, machine);
 
@@ -91,7 +91,6 @@ void stagefivemain(Machine& machine) {
                "  and STARGEN4.EXE in sequence, this program will crash."});
     InputFile templatefile(machine.disk, templatefilename);
     InputSet input(machine.disk, firstset);
-    checktemplates(machine.disk);
     titlescreen(ask, 5);
     ask.readline();
     ask.clear();
@@ -100,9 +99,11 @@ void stagefivemain(Machine& machine) {
     std::optional<std::string> unprinted;
     do {
         const Character c = loadcharacter(ask, input);
+        // A template is checked before its own sheet, so that every sheet written is the right one.
+        const std::vector<std::string> templatelines = templatefor(c, templatefile, input.atend());
         // Loading has cleared the last report off the screen before anyone could read it.
         if (unprinted) reportunprinted(*unprinted, machine);
-        unprinted = writesheet(c, templatefile, names, machine);
+        unprinted = writesheet(c, templatelines, names, machine);
     } while (!input.atend());
 }
 

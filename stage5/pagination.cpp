@@ -89,13 +89,14 @@ private:
 
 }  // namespace
 
-std::vector<std::string> readtemplate(InputFile& templatefile) {
+std::optional<std::vector<std::string>> readtemplate(InputFile& templatefile) {
     std::vector<std::string> lines;
-    for (;;) {
+    while (!templatefile.atend()) {
         std::string line = templatefile.readline().substr(0, templatewidth);
         if (markerin(line) == markercode::End) return lines;
         lines.push_back(std::move(line));
     }
+    return std::nullopt;
 }
 
 Sheet paginate(const std::vector<std::string>& templatelines, const SectionWriter& writesection) {

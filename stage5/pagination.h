@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 
 namespace stargen::stage5 {
 
-// One character's lines of the template, up to and without the end line.
-std::vector<std::string> readtemplate(InputFile& templatefile);
+// One character's lines of the template, up to and without the end line; none when the file ends first.
+std::optional<std::vector<std::string>> readtemplate(InputFile& templatefile);
 
 // A template cut into pages.
 struct Sheet {

@@ -1,59 +1,49 @@
 #include "stage5/template_check.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/base/runtime_error.h"
-#include "core/screens/program.h"
+#include "core/screens/sheet_identity.h"
 #include "stage5/pagination.h"
 
 namespace stargen::stage5 {
 namespace {
 
-[[noreturn]] void madeforothers() {
+using Lines = std::span<const std::string>;
+
+[[noreturn]] void notwrittenforthem() {
     throw RuntimeError(errorcode::OutOfRange, templatefilename,
-                       "It is older than the characters or made for others. Run STARGEN4.EXE again.");
+                       "It was not written for these characters, or not to its end. Run STARGEN4.EXE again.");
 }
 
-// Stage 4 writes the template after it has read the whole set, so a set that changed later is not the one it was
-// made from, whatever the names of its characters.
-bool olderthanset(Disk& disk) {
-    return std::ranges::any_of(handofffilenames(firstset),
-                               [&](const std::string& name) { return disk.isolder(templatefilename, name); });
+// Editors strip the blanks that end a line.
+bool sameline(std::string_view read, std::string_view written) {
+    const auto trimmed = [](std::string_view line) { return line.substr(0, line.find_last_not_of(' ') + 1); };
+    return trimmed(read) == trimmed(written);
 }
 
-// The name line holds the name and the title in full or, where they are too long for one line, as much as the writer
-// kept on it when it broke the line.
-bool isnamedfor(const std::vector<std::string>& lines, const Character& c) {
-    const std::string_view label = std::string_view(namelabel).substr(0, namelabel.find(' '));
-    const auto line = std::ranges::find_if(lines, [&](std::string_view text) { return text.starts_with(label); });
-    if (line == lines.end()) return false;
-    const std::string written = concat(namelabel, fullname(c));
-    return *line == written || (written.size() > templatewidth && written.starts_with(*line));
-}
-
-// A set cut off in the middle of a character still gives the sheets of the characters before it, and ends with error
-// 100 only after them: so the check stops at the first character that does not read whole and leaves the error to them.
-bool readwhole(InputSet& input, Character& c) {
-    try {
-        input.read(c);
-        return true;
-    } catch (const RuntimeError& error) {
-        if (error.code() != errorcode::ReadPastEnd) throw;
-        return false;
+bool holdsruns(Lines lines, const std::vector<std::vector<std::string>>& runs) {
+    const auto& first = runs.front();
+    const auto& last = runs.back();
+    if (lines.size() < first.size() + last.size()) return false;
+    if (!std::ranges::equal(lines.first(first.size()), first, sameline)) return false;
+    if (!std::ranges::equal(lines.last(last.size()), last, sameline)) return false;
+    lines = lines.subspan(first.size(), lines.size() - first.size() - last.size());
+    for (const auto& run : std::span(runs).subspan(1, runs.size() - 2)) {
+        const auto found = std::ranges::search(lines, run, sameline);
+        if (found.empty()) return false;
+        lines = Lines(found.end(), lines.end());
     }
+    return true;
 }
 
 }  // namespace
 
-void checktemplates(Disk& disk) {
-    if (olderthanset(disk)) madeforothers();
-    InputFile templatefile(disk, templatefilename);
-    InputSet input(disk, firstset);
-    do {
-        Character c;
-        if (!readwhole(input, c)) return;
-        if (!isnamedfor(readtemplate(templatefile), c)) madeforothers();
-    } while (!input.atend());
+std::vector<std::string> templatefor(const Character& c, InputFile& templatefile, bool lastcharacter) {
+    std::optional<std::vector<std::string>> lines = readtemplate(templatefile);
+    if (!lines || (lastcharacter && !templatefile.atend()) || !holdsruns(*lines, identityruns(c))) notwrittenforthem();
+    return *std::move(lines);
 }
 
 }  // namespace stargen::stage5

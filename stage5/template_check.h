@@ -1,11 +1,16 @@
 #pragma once
 
-#include "platform/disk.h"
+#include <string>
+#include <vector>
+
+#include "core/handoff/files.h"
+#include "core/state/character.h"
 
 namespace stargen::stage5 {
 
-// Makes sure, before any sheet is written, that each template of the file is that of its character of the set: one
-// made before the set, or out of step with it, is run-time error 201. It checks the characters that read whole.
-void checktemplates(Disk& disk);
+// The next template of the file, which must be the one that stage 4 wrote for the character just loaded: it says who
+// the character is as stage 4 writes it from the record, trailing blanks aside, and it is whole. After the last
+// character of the set the file must end. Anything else is run-time error 201, as stage 4 has to be run again.
+std::vector<std::string> templatefor(const Character& c, InputFile& templatefile, bool lastcharacter);
 
 }  // namespace stargen::stage5

@@ -13,9 +13,6 @@ namespace stargen {
 
 inline constexpr std::size_t templatewidth = 90;
 
-// Begins the line near the top of every template that names its character.
-inline constexpr std::string_view namelabel = "NAME:         ";
-
 // The lines at which stage 5 inserts a section of its own, and the last line of a character's template.
 enum class markercode : std::uint8_t { OffRaces = 1, Spells, Factions, Ravenloft, End };
 constexpr markercode lastcode(markercode) { return markercode::End; }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/handoff/template_writer.h"
 #include "core/state/character.h"
-#include "stage4/template_writer.h"
 
 namespace stargen::stage4 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/dice.h"
+#include "core/handoff/template_writer.h"
 #include "core/state/character.h"
-#include "stage4/template_writer.h"
 
 namespace stargen::stage4 {
 

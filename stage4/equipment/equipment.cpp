@@ -5,8 +5,8 @@
 #include "core/rules/levels.h"
 #include "core/rules/races.h"
 #include "core/rules/weapons.h"
+#include "core/state/krynn_gods.h"
 #include "stage4/equipment/armor.h"
-#include "stage4/magic/krynn_gods.h"
 #include "stage4/notes.h"
 
 namespace stargen::stage4 {

@@ -1,21 +1,12 @@
 #include "stage4/front/ability_block.h"
 
 #include "core/base/bands.h"
-#include "core/screens/displays.h"
+#include "core/screens/sheet_identity.h"
 
 namespace stargen::stage4 {
 namespace {
 
 using enum racecode;
-
-constexpr ScoreLabels sheetlabels = {
-    {"Strength:     ", "  Muscle:     ", "  Stamina:     "},
-    {"Dexterity:    ", "     Aim:        ", "     Balance:     "},
-    {"Constitution: ", "     Health:     ", "     Fitness:     "},
-    {"Intelligence: ", "     Reason:     ", "     Knowledge:   "},
-    {"Wisdom:       ", "     Intuition:  ", "     Willpower:   "},
-    {"Charisma:     ", "     Leadership: ", "     Appearance:  "},
-};
 
 using ByScore = Array<int, 1, 25>;
 using SurvivalTable = Array<int, 3, 25>;
@@ -145,10 +136,8 @@ int balancebonus(int balance) {
 }
 
 void abilityscores(const Character& c, Writer& sheet) {
-    showscores(c, sheet, sheetlabels);
+    scorelines(c, sheet);
     sheet.line("Magic Resistance: ", magicresistance(c));
-    if (c.age > 0) sheet.line("Age:    ", c.age, " years");
-    sheet.line("Height: ", c.height / 12, "' ", c.height % 12, '"');
 }
 
 void strengthtable(const Character& c, Writer& sheet) {

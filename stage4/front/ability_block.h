@@ -8,7 +8,7 @@ namespace stargen::stage4 {
 // What a high Balance adds both to the movement rate and against surprise.
 int balancebonus(int balance);
 
-// The scores with their halves, magic resistance, age and height.
+// The scores with their halves, and magic resistance.
 void abilityscores(const Character& c, Writer& sheet);
 
 // All that follows from single sub-abilities, and the languages.

@@ -1,13 +1,13 @@
 #include "stage4/front/front.h"
 
 #include "core/rules/sub_abilities.h"
+#include "core/screens/sheet_identity.h"
 #include "stage4/combat/armor_class.h"
 #include "stage4/combat/attacks.h"
 #include "stage4/combat/to_hit.h"
 #include "stage4/combat/weapon_mastery.h"
 #include "stage4/front/ability_block.h"
 #include "stage4/front/encumbrance.h"
-#include "stage4/front/identity.h"
 
 namespace stargen::stage4 {
 namespace {
@@ -27,7 +27,7 @@ void sheetfront(Character& c, Writer& sheet) {
     identitylines(c, sheet);
     armorclassline(c, sheet);
     abilityscores(c, sheet);
-    sheet.line("Weight: ", c.isincorporeal ? "Incorporeal" : concat(c.weight, " lb."));
+    measurelines(c, sheet);
     encumbrance(c, sheet);
     attacksperround(c, sheet);
     sheet.line();

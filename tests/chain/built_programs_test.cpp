@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "tests/support/player.h"
 #include "tests/support/process.h"
@@ -100,43 +101,74 @@ TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet
     for (const auto& [name, size] : sizes) EXPECT_EQ(folder.read(name).size(), size) << name;
 }
 
-// A second character of the same name makes a set that the template of the first must not pass for, also when
-// STARGEN4 stops before it has written a template of its own.
-TEST_F(BuiltPrograms, ATemplateMadeBeforeItsSetIsRefusedUntilStage4HasRun) {
-    player.names = {"Al"};
-    runstages(1, 5);
-    player = Player(Style::AtRandom, 2);
-    player.names = {"Al"};
-    runstages(1, 3);
-    const auto before = files();
-    for (const bool stage4stopped : {false, true}) {
-        if (stage4stopped) {
-            EXPECT_EQ(runbuilt(4, folder.path(), nullptr).status, 100);
+// Another set under the same name, or the set that STARGEN3 made again, holds other rolls than those that the template
+// was written from, whatever the times of the files: a set restored with its times kept may be the older, and a disk
+// may keep whole seconds only. A STARGEN4 that stopped before it wrote a template of its own leaves it so.
+TEST_F(BuiltPrograms, ATemplateOfOtherRollsIsRefusedWhateverItsTime) {
+    for (const int firstremade : {1, 3}) {
+        for (const auto& [name, bytes] : files()) std::filesystem::remove(folder.path() / name);
+        player = Player(Style::AtRandom, 1);
+        player.names = {"Al"};
+        runstages(1, 5);
+        player = Player(Style::AtRandom, 2);
+        player.names = {"Al"};
+        runstages(firstremade, 3);
+        const auto time = std::filesystem::last_write_time(folder.path() / "CHARACT.TEM");
+        for (const auto& [name, bytes] : files()) std::filesystem::last_write_time(folder.path() / name, time);
+        const auto before = files();
+        for (const bool stage4stopped : {false, true}) {
+            if (stage4stopped) {
+                EXPECT_EQ(runbuilt(4, folder.path(), nullptr).status, 100);
+            }
+            const Outcome outcome = runbuilt(5, folder.path(), std::ref(player));
+            EXPECT_EQ(outcome.status, 201) << "from STARGEN" << firstremade;
+            EXPECT_EQ(outcome.errors,
+                      "Runtime error 201 at CHARACT.TEM\n"
+                      "It was not written for these characters, or not to its end. Run STARGEN4.EXE again.\n");
+            EXPECT_EQ(files(), before);
         }
-        const Outcome outcome = runbuilt(5, folder.path(), std::ref(player));
-        EXPECT_EQ(outcome.status, 201);
-        EXPECT_THAT(outcome.errors, StartsWith("Runtime error 201 at CHARACT.TEM\n"));
-        EXPECT_THAT(outcome.errors, HasSubstr("Run STARGEN4.EXE again."));
-        EXPECT_EQ(files(), before);
+        runstages(4, 5);
+        runstages(5, 5);
     }
-    runstages(4, 5);
-    runstages(5, 5);
 }
 
-// A plain copy of a finished folder may copy the template first, a moment before its set, and running STARGEN4 again
-// mends that too.
-TEST_F(BuiltPrograms, ATemplateACopyLeftOlderThanItsSetIsRefusedInTrueWords) {
+// A plain copy of a finished folder copies the template first, a moment before its set.
+TEST_F(BuiltPrograms, AFolderCopiedFileByFileStillGivesItsSheets) {
     player.names = {"Al"};
     runstages(1, 4);
-    const auto settime = std::filesystem::last_write_time(folder.path() / "kxtext.d1");
-    std::filesystem::last_write_time(folder.path() / "CHARACT.TEM", settime - std::chrono::nanoseconds(1));
-    const Outcome outcome = runbuilt(5, folder.path(), std::ref(player));
-    EXPECT_EQ(outcome.status, 201);
-    EXPECT_EQ(outcome.errors,
-              "Runtime error 201 at CHARACT.TEM\n"
-              "It is older than the characters or made for others. Run STARGEN4.EXE again.\n");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Al.txt"));
-    runstages(4, 5);
+    ScratchFolder copy;
+    const auto names = files();
+    const auto time = std::filesystem::last_write_time(folder.path() / "kxtext.d1");
+    for (const auto& [name, bytes] : names) {
+        std::filesystem::copy_file(folder.path() / name, copy.path() / name);
+        std::filesystem::last_write_time(copy.path() / name,
+                                         time + std::chrono::seconds(name == "CHARACT.TEM" ? 0 : 1));
+    }
+    const Outcome outcome = runbuilt(5, copy.path(), std::ref(player));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(std::ranges::count(linesof(copy.read("Al.txt")), "                    HAPPY ADVENTURING!"), 1);
+}
+
+// The template must be whole, with nothing after it, and what it says of the character must stand in it as STARGEN4
+// wrote it; an editor may strip the blanks that end its lines.
+TEST_F(BuiltPrograms, ATemplateThatStage4DidNotWriteSoIsRefused) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    const std::string made = folder.read("CHARACT.TEM");
+    const std::string end = "./END CHARACTER SHEET\r\n";
+    const std::size_t afternames = made.find("\r\n", made.find("NAME:")) + 2;
+    const std::pair<std::string, int> cases[] = {
+        {std::regex_replace(made, std::regex(" +\r\n"), "\r\n"), 0},
+        {made.substr(0, afternames) + end + made.substr(afternames), 201},
+        {made + "more\r\n", 201},
+        {made.substr(0, made.size() - end.size()), 201},
+    };
+    for (const auto& [text, status] : cases) {
+        std::ofstream(folder.path() / "CHARACT.TEM", std::ios::binary) << text;
+        const Outcome outcome = runbuilt(5, folder.path(), std::ref(player));
+        EXPECT_EQ(outcome.status, status) << outcome.errors;
+        EXPECT_EQ(std::filesystem::remove(folder.path() / "Al.txt"), status == 0);
+    }
 }
 
 // The last file of the set cut off in the middle of the second character, its time kept: the template still follows

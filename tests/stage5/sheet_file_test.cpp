@@ -1,3 +1,4 @@
+#include "core/screens/sheet_identity.h"
 #include "stage4/driver.h"
 #include "stage5/driver.h"
 #include "stage5/pagination.h"
@@ -53,17 +54,50 @@ TEST(Pagination, SectionsAndTheRoomForTheLogAreNotPrinted) {
     EXPECT_EQ(printout(sheet), "\r\n\r\n\r\n 1\r\n\r\n\r\n\r\n 3\r\n\r\n\r\n\r\n Al's Adventure Log:\r\n \r\n");
 }
 
+Character fighter(const std::string& name) { return named(makecharacter(racecode::Human, classcode::Fighter), name); }
+
+// A template of the lines that say who the character is, with the body between them in place of the sections.
+std::string shorttemplate(const Character& c, const std::vector<std::string>& body = {}) {
+    std::vector<std::vector<std::string>> runs = identityruns(c);
+    runs.insert(runs.end() - 1, body);
+    std::string text;
+    for (const auto& run : runs) {
+        for (const std::string& line : run) text += line + "\r\n";
+    }
+    return text + "./END CHARACTER SHEET\r\n";
+}
+
+// A template that short is one page, with the mark of its closing lines taken off and its end line left blank.
+std::string sheetof(const std::string& name) {
+    std::string sheet;
+    for (const std::string& line : linesof(shorttemplate(fighter(name)))) {
+        sheet += (line.starts_with("./") ? "" : line.starts_with('/') ? line.substr(1) : line) + "\r\n";
+    }
+    return sheet;
+}
+
+// On paper the page has three empty lines above it, and every line a blank before it.
+std::string printoutof(const std::string& name) {
+    std::string paper = "\r\n\r\n\r\n";
+    for (const std::string& line : linesof(sheetof(name))) paper += ' ' + line + "\r\n";
+    return paper;
+}
+
+// A printer that is a device is given half a second for each line of the template.
+long pacing(const std::string& text) { return 500 * static_cast<long>(linesof(text).size() - 1); }
+
 class SheetFile : public testing::Test {
 protected:
-    // Hands on characters of these names, each with a template of its name line alone.
-    void handon(const std::vector<std::string>& names) {
+    // Hands on fighters of these names, each with its short template.
+    void handon(const std::vector<std::string>& names, const std::vector<std::string>& body = {}) {
         std::vector<Character> characters;
+        std::string templates;
         for (const std::string& name : names) {
-            characters.push_back(makecharacter(racecode::Human, classcode::Fighter));
-            characters.back().charactername = name;
-            rig.disk.files["CHARACT.TEM"] += "NAME:         " + name + "\n./END CHARACTER SHEET\n";
+            characters.push_back(fighter(name));
+            templates += shorttemplate(characters.back(), body);
         }
         rig.save(characters, firstset);
+        rig.disk.files["CHARACT.TEM"] = templates;
     }
 
     int run() {
@@ -82,10 +116,10 @@ TEST_F(SheetFile, NamesAreOfferedTypedAndKeptApart) {
     rig.type({"y", "./kxbyte.d2", "no/dir", "n", "my.doc", "n"});
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(rig.typed.empty());
-    EXPECT_EQ(rig.disk.files["Mo_Tav.txt"], "NAME:         Mo Tav\r\n\r\n");
-    EXPECT_EQ(rig.disk.files[".._x_yza.txt"], "NAME:         ../x\\yzabcdef\r\n\r\n");
-    EXPECT_EQ(rig.disk.files["my_sheet.txt"], "NAME:         Al\r\n\r\n");
-    EXPECT_EQ(rig.disk.files["my.doc"], "NAME:         Mo Tav\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["Mo_Tav.txt"], sheetof("Mo Tav"));
+    EXPECT_EQ(rig.disk.files[".._x_yza.txt"], sheetof("../x\\yzabcdef"));
+    EXPECT_EQ(rig.disk.files["my_sheet.txt"], sheetof("Al"));
+    EXPECT_EQ(rig.disk.files["my.doc"], sheetof("Mo Tav"));
     EXPECT_EQ(rig.disk.files.size(), 7U + 1 + 4);
     EXPECT_THAT(rig.transcript(), HasSubstr("no/dir.txt cannot be created."));
     EXPECT_EQ(rig.screen().row(1), "Mo Tav now resides in ASC-II file my.doc.");
@@ -106,8 +140,8 @@ TEST_F(SheetFile, ANameWhoseDraftWouldTakeAnEarlierSheetIsRefused) {
         if (secondfile == "Bo.txt") rig.type({"y"});
         rig.type({"n"});
         EXPECT_EQ(run(), 0) << second;
-        EXPECT_EQ(rig.disk.files[rig.disk.identity(first)], "NAME:         Al\r\n\r\n") << second;
-        EXPECT_EQ(rig.disk.files[secondfile], "NAME:         Bo\r\n\r\n") << second;
+        EXPECT_EQ(rig.disk.files[rig.disk.identity(first)], sheetof("Al")) << second;
+        EXPECT_EQ(rig.disk.files[secondfile], sheetof("Bo")) << second;
         EXPECT_EQ(rig.disk.files.size(), 7U + 1 + 2) << second;
         const std::vector<std::string> lines = linesof(rig.transcript().substr(shown));
         EXPECT_EQ(std::ranges::count(lines, second + " cannot be created.  Choose another name."),
@@ -130,7 +164,7 @@ TEST_F(SheetFile, ANameRefusedIsNotOfferedAgain) {
         const std::size_t shown = rig.transcript().size();
         EXPECT_EQ(run(), 0);
         EXPECT_TRUE(rig.typed.empty());
-        EXPECT_EQ(rig.disk.files["Other.txt"], "NAME:         Thomasine Ash\r\n\r\n");
+        EXPECT_EQ(rig.disk.files["Other.txt"], sheetof("Thomasine Ash"));
         const std::vector<std::string> lines = linesof(rig.transcript().substr(shown));
         EXPECT_EQ(std::ranges::count(lines, "Is Thomasin.txt okay for Thomasine Ash's sheet? (Y/N) y"), 1);
         const std::vector<std::string> refused = {
@@ -147,8 +181,8 @@ TEST_F(SheetFile, OnlyADeviceIsPaced) {
         rig.printer.paper.clear();
         rig.type({"y", "y", "y", "n"});
         EXPECT_EQ(run(), 0);
-        EXPECT_EQ(rig.printer.paper, "\r\n\r\n\r\n NAME:         Al\r\n \r\n");
-        EXPECT_EQ(rig.clock.paused.count(), isdevice ? 500 : 0);
+        EXPECT_EQ(rig.printer.paper, printoutof("Al"));
+        EXPECT_EQ(rig.clock.paused.count(), isdevice ? pacing(shorttemplate(fighter("Al"))) : 0);
     }
 }
 
@@ -159,7 +193,7 @@ TEST_F(SheetFile, AFailedPrinterIsReportedAndCostsNoSheet) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(rig.screens.at(3).row(1), "Al.txt could not be sent to the printer LPT1.");
     EXPECT_EQ(rig.screen().row(1), "Bo.txt could not be sent to the printer LPT1.");
-    EXPECT_EQ(rig.disk.files["Al.txt"], "NAME:         Al\r\n\r\n");
+    EXPECT_EQ(rig.disk.files["Al.txt"], sheetof("Al"));
 }
 
 // As a typed name would be, the printer is refused when it is one of the generator's files or a sheet of this run.
@@ -175,7 +209,7 @@ TEST_F(SheetFile, APrinterThatASheetCouldNotTakeIsRefused) {
         EXPECT_EQ(run(), 0);
         EXPECT_EQ(rig.printer.paper.empty(), !prints) << printer;
         EXPECT_EQ(rig.screen().row(1) == "Al.txt could not be sent to the printer " + printer + '.', !prints);
-        EXPECT_EQ(rig.disk.files["Al.txt"], "NAME:         Al\r\n\r\n");
+        EXPECT_EQ(rig.disk.files["Al.txt"], sheetof("Al"));
         rig.disk.files.erase("Al.txt");
         EXPECT_EQ(rig.disk.files, before) << printer;
     }
@@ -184,14 +218,14 @@ TEST_F(SheetFile, APrinterThatASheetCouldNotTakeIsRefused) {
 // A device that takes nothing is found at the first line, not after a page of waiting.
 TEST_F(SheetFile, AFailedDeviceIsNotPaced) {
     for (const bool jammed : {false, true}) {
-        handon({"Al"});
-        rig.disk.files["CHARACT.TEM"] = concat("NAME:         Al\n", repeated("line\n", 59), "./END CHARACTER SHEET\n");
+        const std::vector<std::string> body(59, "line");
+        handon({"Al"}, body);
         rig.printer.isdevice = true;
         rig.printer.jammed = jammed;
         rig.clock.paused = {};
         rig.type({"y", "y"});
         EXPECT_EQ(run(), 0);
-        EXPECT_EQ(rig.clock.paused.count(), jammed ? 0 : 60 * 500);
+        EXPECT_EQ(rig.clock.paused.count(), jammed ? 0 : pacing(shorttemplate(fighter("Al"), body)));
     }
 }
 
@@ -206,56 +240,94 @@ TEST_F(SheetFile, AFullDiskIsError101AndSparesTheOldSheet) {
     EXPECT_FALSE(rig.disk.files.contains("Al.txt.new"));
 }
 
-// Each character must find its own name on its template; the names are typed at STARGEN3, so two may be the same.
-TEST_F(SheetFile, ATemplateOfOtherCharactersIsError201AndWritesNoSheet) {
-    const std::string al = "NAME:         Al\n./END CHARACTER SHEET\n", end = "./END CHARACTER SHEET\n";
-    const std::tuple<std::vector<std::string>, std::string, int> cases[] = {
-        {{"Al", "Bo"}, al + "NAME:         Bo\n" + end, 0},
-        {{"Al", "Bo"}, al + end + "NAME:         Bo\n" + end, 201},
-        {{"Al", "Al"}, al + end + al, 201},
-        {{"Al", "Bo"}, "NAME:         Bo\n" + end + al, 201},
-        {{"Al"}, "NAME:         Alan\n" + end, 201},
-        {{"Alan"}, al, 201},
-        {{"Al"}, "Al\n" + end, 201},
+// Stage 4 writes the template from the set. A set made again after it, or another one under the same names, keeps the
+// names but not what was rolled or chosen for them. Each template is checked just before its own sheet.
+TEST_F(SheetFile, ATemplateOfOtherCharactersUnderTheSameNamesIsError201) {
+    using Change = void (*)(Character&);
+    const std::pair<std::string, Change> cases[] = {
+        {"nothing", nullptr},
+        {"race", [](Character& c) { c.race = racecode::Dwarf; }},
+        {"class", [](Character& c) { c.charclass = classcode::Ranger; }},
+        {"level", [](Character& c) { c.level = 2; }},
+        {"hit points", [](Character& c) { ++c.hitpoints[c.level]; }},
+        {"a score", [](Character& c) { c.dexterity = 13; }},
+        {"age", [](Character& c) { ++c.age; }},
+        {"height", [](Character& c) { ++c.height; }},
+        {"weight", [](Character& c) { ++c.weight; }},
     };
-    for (const auto& [names, text, status] : cases) {
+    for (const auto& [what, change] : cases) {
         rig.disk.files.clear();
         rig.typed.clear();
-        handon(names);
-        rig.disk.files["CHARACT.TEM"] = text;
+        Character al = finished(fighter("Al")), bo = finished(fighter("Bo"));
+        rig.save({al, bo}, firstset);
+        rig.type({""});
+        rig.run(stage4::stagefourmain);
+        if (change) change(bo);
+        rig.save({al, bo}, firstset);
         rig.type({"y", "n", "y", "n"});
-        EXPECT_EQ(run(), status) << text;
-        EXPECT_EQ(rig.disk.files.contains(names[0] + ".txt"), status == 0) << text;
+        EXPECT_EQ(run(), change ? 201 : 0) << what;
+        EXPECT_TRUE(rig.disk.files.contains("Al.txt")) << what;
+        EXPECT_EQ(rig.disk.files.contains("Bo.txt"), !change) << what;
     }
 }
 
-// Stage 4 writes the template after reading the set: one older than the set was made from other characters, even
-// from characters of the same names.
-TEST_F(SheetFile, ATemplateOlderThanItsSetIsError201) {
-    for (const bool setfirst : {true, false}) {
-        rig.disk.files.clear();
-        rig.typed.clear();
-        if (setfirst) handon({"Al"});
-        rig.disk.create("CHARACT.TEM", "NAME:         Al\n./END CHARACTER SHEET\n");
-        if (!setfirst) handon({"Al"});
-        rig.type({"y", "n"});
-        EXPECT_EQ(run(), setfirst ? 0 : 201);
-        EXPECT_EQ(rig.disk.files.contains("Al.txt"), setfirst);
-    }
-}
-
-// The writer breaks a name line that is too long for the template, and the check takes what stands on it.
-TEST_F(SheetFile, ANameAndTitleTooLongForOneLineAreFound) {
-    Character c = makecharacter(racecode::Human, classcode::Fighter);
-    c.charactername = "Aldebrand Oskarsson of the Western Wilds";
-    c.charactertitle = ", Warden of the Seven Gates and the Wall";
-    c.usetitle = true;
-    rig.save({c}, firstset);
+// What the template says of who its character is stands in it as stage 4 wrote it, trailing blanks aside; the template
+// is whole, and nothing follows the last. A name and title too long for one line go on to the next.
+TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
+    Character al = fighter("Aldebrand Oskarsson of the Western Wilds");
+    al.charactertitle = ", Warden of the Seven Gates and the Wall";
+    al.usetitle = true;
+    rig.save({al, fighter("Bo")}, firstset);
     rig.type({""});
     rig.run(stage4::stagefourmain);
-    rig.type({"y", "n"});
-    EXPECT_EQ(run(), 0);
-    EXPECT_THAT(rig.disk.files["Aldebran.txt"], HasSubstr("NAME:         Aldebrand Oskarsson of the Western Wilds,"));
+    const std::map<std::string, std::string> made = rig.disk.files;
+
+    using Lines = std::vector<std::string>;
+    const Lines lines = linesof(made.at("CHARACT.TEM"));
+    const auto where = [&](std::string_view start) {
+        std::vector<std::ptrdiff_t> found;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].starts_with(start)) found.push_back(static_cast<std::ptrdiff_t>(i));
+        }
+        return found;
+    };
+    const auto names = where("NAME:"), weights = where("Weight:"), ends = where("./END");
+    const std::string end = "./END CHARACTER SHEET";
+    struct Case {
+        std::string what;
+        std::function<void(Lines&)> edit;
+        int sheets;
+    };
+    const Case cases[] = {
+        {"as written", [](Lines&) {}, 2},
+        {"its trailing blanks stripped",
+         [](Lines& edited) {
+             for (std::string& line : edited) line.erase(line.find_last_not_of(' ') + 1);
+         },
+         2},
+        {"the name cut to its label", [&](Lines& edited) { edited[names[0]] = "NAME:"; }, 0},
+        {"the name cut short", [&](Lines& edited) { edited[names[0]] = "NAME:         Aldebrand Oskarsson"; }, 0},
+        {"the end of the name lost", [&](Lines& edited) { edited.erase(edited.begin() + names[0] + 1); }, 0},
+        {"an end line inside the first", [&](Lines& edited) { edited.insert(edited.begin() + weights[0] + 1, end); },
+         0},
+        {"an end line inside the last", [&](Lines& edited) { edited.insert(edited.begin() + names[1] + 1, end); }, 1},
+        {"text after the last", [](Lines& edited) { edited.push_back("more"); }, 1},
+        {"the last without its end", [](Lines& edited) { edited.pop_back(); }, 1},
+        {"no second template", [&](Lines& edited) { edited.resize(ends[0] + 1); }, 1},
+    };
+    for (const Case& each : cases) {
+        rig.disk.files = made;
+        rig.typed.clear();
+        Lines edited = lines;
+        each.edit(edited);
+        std::string text;
+        for (const std::string& line : edited) text += line + "\r\n";
+        rig.disk.files["CHARACT.TEM"] = text;
+        rig.type({"y", "n", "y", "n"});
+        EXPECT_EQ(run(), each.sheets == 2 ? 0 : 201) << each.what;
+        EXPECT_EQ(rig.disk.files.contains("Aldebran.txt"), each.sheets > 0) << each.what;
+        EXPECT_EQ(rig.disk.files.contains("Bo.txt"), each.sheets > 1) << each.what;
+    }
 }
 
 // A name of 40 characters takes the question and the closing line past the edge of the screen: each breaks before the
@@ -290,6 +362,8 @@ TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
          {"Aldebrand Oskarsson of the Western Wilds now resides in ASC-II file Aldebra.txt.",
           "You probably want to edit this file on your own word processor."}},
     };
+    // The lines of the sheet itself are echoed as they stand.
+    rig.disk.onrename = [&](std::string_view) { rig.ask.echoingsheet = true; };
     for (const Case& each : cases) {
         rig.disk.files.clear();
         Character c = makecharacter(racecode::Human, classcode::Fighter);
@@ -297,7 +371,7 @@ TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
         c.charactertitle = each.title;
         c.usetitle = !each.title.empty();
         rig.save({c}, firstset);
-        rig.disk.files["CHARACT.TEM"] = "NAME:         " + name + "\n./END CHARACTER SHEET\n";
+        rig.disk.files["CHARACT.TEM"] = shorttemplate(c);
         rig.type(each.answers);
         EXPECT_EQ(run(), 0);
         const std::vector<std::string> lines = linesof(rig.transcript());
@@ -305,16 +379,7 @@ TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
             EXPECT_FALSE(std::ranges::search(lines, rows).empty()) << testing::PrintToString(rows);
         }
     }
-    EXPECT_TRUE(rig.ask.overruns.empty());
-}
-
-TEST_F(SheetFile, ATemplateWithoutItsEndIsError100AndSparesTheOldSheet) {
-    handon({"Al"});
-    rig.disk.files["Al.txt"] = "old";
-    rig.disk.files["CHARACT.TEM"] = "text\r\n./END CHARACTER SHEET \r\n";
-    rig.type({"y", "n"});
-    EXPECT_EQ(run(), 100);
-    EXPECT_EQ(rig.disk.files["Al.txt"], "old");
+    EXPECT_TRUE(std::ranges::all_of(rig.ask.overruns, &Overrun::ofsheet));
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ Written MemoryDisk::create(std::string_view name, std::string_view bytes) {
     if (identity(name).find('/') != std::string::npos) return Written::NotOpened;
     const bool whole = maychange();
     files[identity(name)] = whole ? bytes : "";
-    stamp(name);
     return whole ? Written::Whole : Written::Failed;
 }
 
@@ -48,7 +47,6 @@ Written MemoryDisk::append(std::string_view name, std::string_view bytes) {
     } else if (killed) {
         file->second += bytes.substr(0, bytes.size() / 2);
     }
-    stamp(name);
     return whole ? Written::Whole : Written::Failed;
 }
 
@@ -61,26 +59,16 @@ bool MemoryDisk::rename(std::string_view from, std::string_view to) {
     if (!maychange()) return false;
     files[identity(to)] = files.at(identity(from));
     files.erase(identity(from));
-    changed.erase(identity(to));
-    if (const auto time = changed.extract(identity(from))) changed[identity(to)] = time.mapped();
     if (onrename) onrename(to);
     return true;
 }
 
 void MemoryDisk::remove(std::string_view name) {
-    if (!killed || maychange()) {
-        files.erase(identity(name));
-        changed.erase(identity(name));
-    }
+    if (!killed || maychange()) files.erase(identity(name));
 }
 
 std::string MemoryDisk::identity(std::string_view name) {
     return std::string(name.starts_with("./") ? name.substr(2) : name);
-}
-
-bool MemoryDisk::isolder(std::string_view name, std::string_view than) {
-    const auto file = changed.find(identity(name)), other = changed.find(identity(than));
-    return file != changed.end() && other != changed.end() && file->second < other->second;
 }
 
 bool MemoryDisk::maychange() { return !changesleft || --*changesleft >= 0; }

@@ -75,12 +75,8 @@ public:
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
-    bool isolder(std::string_view name, std::string_view than) override;
 
     std::map<std::string, std::string> files;
-    // When each file last changed, as a count of the changes made to this disk. A file put into `files` directly has
-    // no time.
-    std::map<std::string, long> changed;
     // How many more changes succeed. The ones after them fail, as on a full disk, or as if the program were killed.
     std::optional<int> changesleft;
     bool killed = false;
@@ -91,9 +87,6 @@ public:
 
 private:
     bool maychange();
-    void stamp(std::string_view name) { changed[identity(name)] = ++changes_; }
-
-    long changes_ = 0;
 };
 
 }  // namespace stargen::test

@@ -1,4 +1,4 @@
-#include "stage4/template_writer.h"
+#include "core/handoff/template_writer.h"
 
 #include "tests/support/rig.h"
 
@@ -16,14 +16,14 @@ TEST(TemplateWriter, NoLineIsTooLongForTheReaderOrPassesForAMarker) {
         {"./END CHARACTER SHEET", {" ./END CHARACTER SHEET"}},
     };
     for (const auto& [text, lines] : cases) {
-        stage4::TemplateWriter sheet;
+        TemplateWriter sheet;
         sheet.line(text);
         EXPECT_EQ(linesof(sheet.text()), lines);
     }
 }
 
 TEST(TemplateWriter, AMarkerEndsTheOpenLine) {
-    stage4::TemplateWriter sheet;
+    TemplateWriter sheet;
     sheet.write("open");
     sheet.marker(markercode::Spells);
     EXPECT_EQ(sheet.text(), "open\r\n./SPELLS GO HERE\r\n");

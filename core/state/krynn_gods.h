@@ -4,7 +4,7 @@
 
 #include "core/state/character.h"
 
-namespace stargen::stage4 {
+namespace stargen {
 
 struct KrynnGod {
     Flag flag;
@@ -35,4 +35,4 @@ inline constexpr KrynnGod krynngods[] = {
     {&Character::godnuitari, "Nuitari", "Black Moon"},
 };
 
-}  // namespace stargen::stage4
+}  // namespace stargen

@@ -5,7 +5,7 @@
 #include "core/base/writer.h"
 #include "core/handoff/sheet_template.h"
 
-namespace stargen::stage4 {
+namespace stargen {
 
 // Collects one character's template. A line too long for the reader is broken at a blank and continued indented,
 // and no text, whatever the player typed, can pass for a marker.
@@ -25,4 +25,4 @@ private:
     std::string text_;
 };
 
-}  // namespace stargen::stage4
+}  // namespace stargen

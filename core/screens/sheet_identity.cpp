@@ -1,15 +1,25 @@
-#include "stage4/front/identity.h"
+#include "core/screens/sheet_identity.h"
 
-#include "core/handoff/sheet_template.h"
+#include "core/handoff/template_writer.h"
 #include "core/rules/levels.h"
+#include "core/rules/strength.h"
 #include "core/screens/displays.h"
 #include "core/screens/program.h"
-#include "stage4/magic/krynn_gods.h"
+#include "core/state/krynn_gods.h"
 
-namespace stargen::stage4 {
+namespace stargen {
 namespace {
 
 constexpr int centrecolumn = 38;
+
+constexpr ScoreLabels sheetlabels = {
+    {"Strength:     ", "  Muscle:     ", "  Stamina:     "},
+    {"Dexterity:    ", "     Aim:        ", "     Balance:     "},
+    {"Constitution: ", "     Health:     ", "     Fitness:     "},
+    {"Intelligence: ", "     Reason:     ", "     Knowledge:   "},
+    {"Wisdom:       ", "     Intuition:  ", "     Willpower:   "},
+    {"Charisma:     ", "     Leadership: ", "     Appearance:  "},
+};
 
 void sheetheader(const Character& c, Writer& sheet) {
     const std::string_view milieu = c.ravenloftnatives ? "Ravenloft" : milieunames[c.milieu];
@@ -20,7 +30,7 @@ void sheetheader(const Character& c, Writer& sheet) {
     if (c.unlimitedlevels) sheet.line("                          Unlimited Non-Human Advancement");
     if (c.shortsheet) sheet.line("                                     Short Form");
     sheet.line();
-    sheet.line(namelabel, fullname(c));
+    sheet.line("NAME:         ", fullname(c));
     sheet.line("Alignment:    ", alignmentnames[c.alignment], c.charclass == classcode::Undead ? " (for now...)" : "");
     sheet.line();
 }
@@ -56,6 +66,15 @@ void kitsectlevel(const Character& c, Writer& sheet) {
     sheet.line("Hit points:   ", rightaligned(c.hitpoints[c.level], 2));
 }
 
+std::vector<std::string> linesin(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t end = text.find(lineend); end != text.npos; end = text.find(lineend)) {
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + lineend.size());
+    }
+    return lines;
+}
+
 }  // namespace
 
 void identitylines(const Character& c, Writer& sheet) {
@@ -65,4 +84,35 @@ void identitylines(const Character& c, Writer& sheet) {
     kitsectlevel(c, sheet);
 }
 
-}  // namespace stargen::stage4
+void scorelines(const Character& c, Writer& sheet) { showscores(c, sheet, sheetlabels); }
+
+void measurelines(const Character& c, Writer& sheet) {
+    if (c.age > 0) sheet.line("Age:    ", c.age, " years");
+    sheet.line("Height: ", c.height / 12, "' ", c.height % 12, '"');
+    sheet.line("Weight: ", c.isincorporeal ? "Incorporeal" : concat(c.weight, " lb."));
+}
+
+void closinglines(const Character& c, Writer& sheet) {
+    sheet.lines({"/Edit this character sheet as seems best to you and your referee.",
+                 "  The minor alterations used here should be obvious to any gamer.", ""});
+    if (c.dragonkingspsionics) sheet.line("  [DK]=\"Dragon Kings\" hardback.");
+    if (c.willandwaypsionics) sheet.line("  [WW]=\"The Will and the Way\" paperback.");
+    sheet.lines({"", ""});
+    sheet.line("              Playtest Version ", versiontext, "; ", datetext);
+    sheet.lines({"", "                    HAPPY ADVENTURING!", "", ""});
+}
+
+std::vector<std::vector<std::string>> identityruns(const Character& loaded) {
+    // Stage 4 takes the percentile from a half that is not 18 before it writes the scores.
+    Character c = loaded;
+    weightallowance(c);
+    std::vector<std::vector<std::string>> runs;
+    for (const auto writerun : {identitylines, scorelines, measurelines, closinglines}) {
+        TemplateWriter run;
+        writerun(c, run);
+        runs.push_back(linesin(run.text()));
+    }
+    return runs;
+}
+
+}  // namespace stargen

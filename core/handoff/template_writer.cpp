@@ -1,8 +1,8 @@
-#include "stage4/template_writer.h"
+#include "core/handoff/template_writer.h"
 
 #include <utility>
 
-namespace stargen::stage4 {
+namespace stargen {
 namespace {
 
 constexpr std::string_view indent = "  ";
@@ -35,4 +35,4 @@ void TemplateWriter::endline() {
     text_.append(line, 0, templatewidth).append(lineend);
 }
 
-}  // namespace stargen::stage4
+}  // namespace stargen
