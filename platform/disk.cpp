@@ -1,10 +1,13 @@
 #include "platform/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <tuple>
 
 #include "platform/code_page.h"
@@ -25,10 +28,13 @@ Written writefile(std::string_view name, int mode, std::string_view bytes) {
 
 }  // namespace
 
-std::unique_ptr<std::istream> SystemDisk::open(std::string_view name) {
+// Only a name that leads to no file is a missing file; one that cannot be read for want of permission, or while too
+// many files are open, is there all the same.
+Opened SystemDisk::open(std::string_view name) {
     auto file = std::make_unique<std::ifstream>(toutf8(name), std::ios::binary);
-    if (!file->is_open()) return nullptr;
-    return file;
+    if (file->is_open()) return {.stream = std::move(file)};
+    const int error = errno;
+    return {.missing = error == ENOENT, .reason = std::error_code(error, std::generic_category()).message()};
 }
 
 Written SystemDisk::create(std::string_view name, std::string_view bytes) {
@@ -37,8 +43,13 @@ Written SystemDisk::create(std::string_view name, std::string_view bytes) {
 
 Written SystemDisk::append(std::string_view name, std::string_view bytes) { return writefile(name, O_APPEND, bytes); }
 
-void SystemDisk::truncate(std::string_view name, std::uintmax_t size) {
-    std::ignore = ::truncate(toutf8(name).c_str(), static_cast<off_t>(size));
+// A device or a pipe keeps none of what was written to it, and a file that is gone or has not grown needs no cut.
+bool SystemDisk::truncate(std::string_view name, std::uintmax_t size) {
+    const std::string path = toutf8(name);
+    if (::truncate(path.c_str(), static_cast<off_t>(size)) == 0) return true;
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) return errno == ENOENT;
+    return !S_ISREG(file.st_mode) || static_cast<std::uintmax_t>(file.st_size) <= size;
 }
 
 bool SystemDisk::rename(std::string_view from, std::string_view to) {

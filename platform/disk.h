@@ -10,19 +10,25 @@ namespace stargen {
 
 enum class Written { Whole, NotOpened, Failed };
 
+// A file opened for reading, or why it could not be.
+struct Opened {
+    std::unique_ptr<std::istream> stream;  // null when the file could not be opened
+    bool missing = false;                  // no file has the name, or the name leads to none
+    std::string reason;                    // the system's words for why it could not be opened
+};
+
 // Files, by their names in code page 437. What a call has written is in the file when it returns.
 class Disk {
 public:
     virtual ~Disk() = default;
 
-    // Null when the file cannot be opened.
-    virtual std::unique_ptr<std::istream> open(std::string_view name) = 0;
+    virtual Opened open(std::string_view name) = 0;
     // Creates the file, or empties it, and writes the bytes.
     virtual Written create(std::string_view name, std::string_view bytes) = 0;
     // Adds to an existing file: all of the bytes, or none.
     virtual Written append(std::string_view name, std::string_view bytes) = 0;
-    // Keeps the first bytes of a file and drops the rest.
-    virtual void truncate(std::string_view name, std::uintmax_t size) = 0;
+    // Keeps the first bytes of a file and drops the rest. False when the file may still hold more of them.
+    virtual bool truncate(std::string_view name, std::uintmax_t size) = 0;
     // Puts one file in the place of another in a single step.
     virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual void remove(std::string_view name) = 0;
@@ -32,10 +38,10 @@ public:
 
 class SystemDisk final : public Disk {
 public:
-    std::unique_ptr<std::istream> open(std::string_view name) override;
+    Opened open(std::string_view name) override;
     Written create(std::string_view name, std::string_view bytes) override;
     Written append(std::string_view name, std::string_view bytes) override;
-    void truncate(std::string_view name, std::uintmax_t size) override;
+    bool truncate(std::string_view name, std::uintmax_t size) override;
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;

@@ -7,7 +7,14 @@
 namespace stargen {
 
 // The number of a run-time error is also the program's exit status.
-enum class errorcode { MissingFile = 2, ReadPastEnd = 100, WriteFailed = 101, DivisionByZero = 200, OutOfRange = 201 };
+enum class errorcode {
+    MissingFile = 2,
+    UnreadableFile = 5,
+    ReadPastEnd = 100,
+    WriteFailed = 101,
+    DivisionByZero = 200,
+    OutOfRange = 201
+};
 
 // A place in the source. As a default argument, `Place::here()` is the place of the call.
 struct Place {

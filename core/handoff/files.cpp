@@ -8,14 +8,28 @@ namespace stargen {
 InputFile::InputFile(std::unique_ptr<std::istream> stream, std::string_view name)
     : stream_(std::move(stream)), name_(name) {}
 
-InputFile::InputFile(Disk& disk, std::string_view name) : InputFile(disk.open(name), name) {
+namespace {
+
+// A file that is there but cannot be read is an error also where a missing one is not. Null for a missing one.
+std::unique_ptr<std::istream> openifpresent(Disk& disk, std::string_view name) {
+    Opened file = disk.open(name);
+    if (!file.stream && !file.missing) {
+        throw RuntimeError(errorcode::UnreadableFile, name,
+                           concat("The file is there but cannot be read: ", file.reason, '.'));
+    }
+    return std::move(file.stream);
+}
+
+}  // namespace
+
+InputFile::InputFile(Disk& disk, std::string_view name) : InputFile(openifpresent(disk, name), name) {
     if (!stream_) {
         throw RuntimeError(errorcode::MissingFile, name, "The file is missing. Run the five programs in their order.");
     }
 }
 
 std::optional<InputFile> InputFile::ifpresent(Disk& disk, std::string_view name) {
-    auto stream = disk.open(name);
+    auto stream = openifpresent(disk, name);
     if (!stream) return std::nullopt;
     return InputFile(std::move(stream), name);
 }
@@ -61,8 +75,10 @@ std::string InputFile::readwholeline() {
 
 void InputFile::endedearly() const { throw RuntimeError(errorcode::ReadPastEnd, name_, "The file ends too early."); }
 
-void writefailed(std::string_view name) {
-    throw RuntimeError(errorcode::WriteFailed, name, "The file could not be written. The disk may be full.");
+void writefailed(std::string_view name, std::string_view consequence) {
+    throw RuntimeError(
+        errorcode::WriteFailed, name,
+        concat("The file could not be written. The disk may be full.", consequence.empty() ? "" : " ", consequence));
 }
 
 std::string draftname(std::string_view name) { return concat(name, ".new"); }

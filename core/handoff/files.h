@@ -18,8 +18,9 @@ inline constexpr std::string_view templatefilename = "CHARACT.TEM";
 // A file that is read from beginning to end. Reading past its end is error 100.
 class InputFile {
 public:
-    // A missing file is error 2.
+    // A missing file is error 2, and one that is there but cannot be read error 5.
     InputFile(Disk& disk, std::string_view name);
+    // None for a missing file.
     static std::optional<InputFile> ifpresent(Disk& disk, std::string_view name);
 
     const std::string& name() const { return name_; }
@@ -42,7 +43,8 @@ private:
     std::size_t taken_ = 0;  // of the block
 };
 
-[[noreturn]] void writefailed(std::string_view name);
+// The words may say more of what the failure left behind.
+[[noreturn]] void writefailed(std::string_view name, std::string_view consequence = "");
 
 // The name beside a file under which a `Draft` writes its future contents.
 std::string draftname(std::string_view name);

@@ -135,9 +135,14 @@ void OutputSet::write(const Character& c) {
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (disk_.append(names_[i], contents[i]) == Written::Whole) continue;
         // Every file written so far gives the character back, this one too if its bytes went in before the failure, so
-        // that every reader finds the same characters.
-        for (std::size_t done = 0; done <= i; ++done) disk_.truncate(names_[done], sizes_[done]);
-        writefailed(names_[i]);
+        // that every reader finds the same characters. Where that fails too, the user is told which files it left.
+        std::string uncut;
+        for (std::size_t done = 0; done <= i; ++done) {
+            if (!disk_.truncate(names_[done], sizes_[done])) uncut += concat(uncut.empty() ? "" : ", ", names_[done]);
+        }
+        writefailed(
+            names_[i],
+            uncut.empty() ? "" : concat("Nor could ", uncut, " be cut back, so the set may hold part of a character."));
     }
     for (std::size_t i = 0; i < names_.size(); ++i) sizes_[i] += contents[i].size();
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,42 @@ TEST_F(BuiltPrograms, AProgramRunTooEarlyOrWithoutInputFailsAndChangesNothing) {
     }
 }
 
+// Only a name that leads to no file is a missing one. Permission cannot be denied to root, but nobody can follow a link
+// that leads to itself.
+TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    enum class Damage { NoPermission, LinkToItself, LinkToNothing };
+    const std::tuple<Damage, int, std::string> damages[] = {
+        {Damage::NoPermission, 5, "The file is there but cannot be read: Permission denied."},
+        {Damage::LinkToItself, 5, "The file is there but cannot be read: Too many levels of symbolic links."},
+        {Damage::LinkToNothing, 2, "The file is missing. Run the five programs in their order."},
+    };
+    const std::tuple<int, std::string, bool> uses[] = {
+        {1, "stargen.def", false}, {2, "kxlongin.d1", true}, {4, "kxreal.d1", true}, {5, "CHARACT.TEM", true}};
+    for (const auto& [stage, file, needed] : uses) {
+        const auto path = folder.path() / file;
+        const std::string contents = folder.read(file);
+        for (const auto& [damage, status, words] : damages) {
+            if ((damage == Damage::NoPermission && geteuid() == 0) || (status == 2 && !needed)) continue;
+            if (damage == Damage::NoPermission) {
+                std::filesystem::permissions(path, std::filesystem::perms::none);
+            } else {
+                std::filesystem::remove(path);
+                std::filesystem::create_symlink(damage == Damage::LinkToItself ? file : "gone", path);
+            }
+            const auto before = files();
+            const Outcome outcome = runbuilt(stage, folder.path(), std::ref(player));
+            EXPECT_EQ(outcome.status, status) << file;
+            EXPECT_EQ(outcome.errors, concat("Runtime error ", status, " at ", file, '\n', words, '\n'));
+            EXPECT_EQ(files(), before) << file;
+            std::filesystem::remove(path);
+            std::ofstream(path, std::ios::binary) << contents;
+        }
+    }
+    runstages(5, 5);
+}
+
 TEST_F(BuiltPrograms, AFullDiskIsError101) {
     player.names = {"Al"};
     runstages(1, 3);
@@ -93,7 +131,8 @@ TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet
         return player(screen);
     });
     EXPECT_EQ(outcome.status, 101);
-    EXPECT_THAT(outcome.errors, StartsWith("Runtime error 101 at kxreal.d1\n"));
+    // The device that took the place of the reals keeps nothing that would have to be cut back.
+    EXPECT_EQ(outcome.errors, "Runtime error 101 at kxreal.d1\nThe file could not be written. The disk may be full.\n");
 
     EXPECT_EQ(linesof(folder.read("kxtext.d1")).size(), 354U);
     const std::pair<std::string, std::size_t> sizes[] = {

@@ -33,6 +33,16 @@ std::pair<std::string, std::string> namesin(Rig& rig) {
     return {names, ""};
 }
 
+// The whole text of the run-time error that an action ends with; empty for none.
+std::string errortextof(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& error) {
+        return error.what();
+    }
+    return "";
+}
+
 TEST(Store, EveryFileHasItsSizeAndItemsTheirPositions) {
     Character c;
     c.charactername = "Zo\x89";
@@ -147,6 +157,54 @@ TEST(Store, HoweverASaveEndsTheSetYieldsTheCharactersSavedBefore) {
             if (error == 0) break;
             EXPECT_EQ(error, 101);
         }
+    }
+}
+
+// When a file of the set cannot be cut back after a failed write, the error names it beside the file whose write
+// failed. A file whose bytes never went in needs no cut.
+TEST(Store, ACutBackThatFailsIsTold) {
+    const struct {
+        std::set<std::string> uncuttable;
+        int written;  // appends that succeed
+        bool appendsallbytes;
+        std::string told;
+    } cases[] = {
+        {{"kxtext.d1"}, 6, false, "kxtext.d1"},
+        {{"kxtext.d1", "kxbyte.d1", "kxlongin.d1"}, 6, false, "kxtext.d1, kxbyte.d1"},
+        {{"kxlongin.d1"}, 6, true, "kxlongin.d1"},
+        {{"kxreal.d1", "kxlongin.d1"}, 4, false, ""},
+    };
+    for (const auto& [uncuttable, written, appendsallbytes, told] : cases) {
+        Rig rig;
+        OutputSet output(rig.disk, firstset);
+        output.write(named("Old"));
+        rig.disk.uncuttable = uncuttable;
+        rig.disk.changesleft = written;
+        rig.disk.appendsallbytes = appendsallbytes;
+        const std::string error = errortextof([&] { output.write(named("New")); });
+        const std::string failed = handofffilenames(firstset)[written];
+        EXPECT_EQ(error,
+                  concat("Runtime error 101 at ", failed, "\nThe file could not be written. The disk may be full.",
+                         told.empty()
+                             ? ""
+                             : concat(" Nor could ", told, " be cut back, so the set may hold part of a character.")))
+            << told;
+        Rig saved;
+        saved.save({named("Old")}, firstset);
+        for (const std::string& name : handofffilenames(firstset)) {
+            EXPECT_EQ(rig.disk.files[name] == saved.disk.files[name], told.find(name) == std::string::npos) << name;
+        }
+    }
+}
+
+// Only a file that is not there is reported as missing.
+TEST(Store, ASetFileThatIsThereButCannotBeReadSaysWhy) {
+    for (const std::string& name : handofffilenames(firstset)) {
+        Rig rig;
+        rig.save({named("A")}, firstset);
+        rig.disk.unreadable[name] = "Too many open files";
+        EXPECT_EQ(errortextof([&] { rig.load(firstset); }),
+                  concat("Runtime error 5 at ", name, "\nThe file is there but cannot be read: Too many open files."));
     }
 }
 

@@ -99,5 +99,14 @@ TEST(Options, AShortFileStopsUnderTheHintAndAFailedWriteKeepsTheOldOne) {
     EXPECT_EQ(rig.disk.files["stargen.def"], defaults);
 }
 
+// The defaults would take the place of settings that are there all the same.
+TEST(Options, AFileThatCannotBeReadStopsTheProgramAndIsKept) {
+    Rig rig;
+    rig.disk.files["stargen.def"] = settingswith({{1, 13}});
+    rig.disk.unreadable["stargen.def"] = "Permission denied";
+    EXPECT_EQ(errorof([&] { settle(rig, accept); }), 5);
+    EXPECT_EQ(rig.disk.files, (std::map<std::string, std::string>{{"stargen.def", settingswith({{1, 13}})}}));
+}
+
 }  // namespace
 }  // namespace stargen::test

@@ -74,6 +74,15 @@ TEST(RaceEditor, ADamagedFileStopsUnderTheHintAndIsLeftAlone) {
     }
 }
 
+// An edit would write the races that it has over those that it could not read.
+TEST(RaceEditor, AFileThatCannotBeReadStopsTheProgramAndIsKept) {
+    Rig rig;
+    rig.disk.files["dmraces.def"] = racefile("Troll");
+    rig.disk.unreadable["dmraces.def"] = "Permission denied";
+    EXPECT_EQ(errorof([&] { edit(rig, {"y", "", "s", "Imp"}); }), 5);
+    EXPECT_EQ(rig.disk.files, (std::map<std::string, std::string>{{"dmraces.def", racefile("Troll")}}));
+}
+
 // Each number is tried just outside the bounds that the editor keeps for it, and just inside them.
 TEST(RaceEditor, EveryNumberOfTheFileIsHeldToTheEditorsBounds) {
     const std::tuple<int, std::string, bool> cases[] = {

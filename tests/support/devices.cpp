@@ -25,10 +25,11 @@ bool PaperPrinter::write(std::string_view text) {
     return !jammed || text.empty();
 }
 
-std::unique_ptr<std::istream> MemoryDisk::open(std::string_view name) {
+Opened MemoryDisk::open(std::string_view name) {
+    if (const auto file = unreadable.find(identity(name)); file != unreadable.end()) return {.reason = file->second};
     const auto file = files.find(identity(name));
-    if (file == files.end()) return nullptr;
-    return std::make_unique<std::istringstream>(file->second);
+    if (file == files.end()) return {.missing = true, .reason = "No such file or directory"};
+    return {.stream = std::make_unique<std::istringstream>(file->second)};
 }
 
 Written MemoryDisk::create(std::string_view name, std::string_view bytes) {
@@ -50,9 +51,12 @@ Written MemoryDisk::append(std::string_view name, std::string_view bytes) {
     return whole ? Written::Whole : Written::Failed;
 }
 
-void MemoryDisk::truncate(std::string_view name, std::uintmax_t size) {
+bool MemoryDisk::truncate(std::string_view name, std::uintmax_t size) {
     const auto file = files.find(identity(name));
-    if (file != files.end() && size < file->second.size() && (!killed || maychange())) file->second.resize(size);
+    if (file == files.end() || size >= file->second.size()) return true;
+    if (uncuttable.contains(identity(name)) || (killed && !maychange())) return false;
+    file->second.resize(size);
+    return true;
 }
 
 bool MemoryDisk::rename(std::string_view from, std::string_view to) {

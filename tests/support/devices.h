@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -68,10 +69,10 @@ public:
 // One folder: a name with a "/" in it, other than a leading "./", cannot be created.
 class MemoryDisk final : public Disk {
 public:
-    std::unique_ptr<std::istream> open(std::string_view name) override;
+    Opened open(std::string_view name) override;
     Written create(std::string_view name, std::string_view bytes) override;
     Written append(std::string_view name, std::string_view bytes) override;
-    void truncate(std::string_view name, std::uintmax_t size) override;
+    bool truncate(std::string_view name, std::uintmax_t size) override;
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
@@ -82,6 +83,10 @@ public:
     bool killed = false;
     // Whether a failed append has added all of its bytes none the less, as when only the closing of the file fails.
     bool appendsallbytes = false;
+    // Files that are there but cannot be opened, with the reason.
+    std::map<std::string, std::string> unreadable;
+    // Files that cannot be cut back.
+    std::set<std::string> uncuttable;
     // Told the new name of each file put in place by a rename.
     std::function<void(std::string_view)> onrename;
 
