@@ -19,7 +19,7 @@ namespace {
 Written writefile(std::string_view name, int mode, std::string_view bytes) {
     // A pipe of that name which nobody reads must not hold the program up.
     const int file = ::open(toutf8(name).c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | mode, 0666);
-    if (file < 0) return Written::NotOpened;
+    if (file < 0) return errno == EEXIST ? Written::Taken : Written::NotOpened;
     const off_t sizebefore = lseek(file, 0, SEEK_END);
     const bool whole = writeall(file, bytes);
     if (!whole && sizebefore >= 0) std::ignore = ftruncate(file, sizebefore);
@@ -38,7 +38,7 @@ Opened SystemDisk::open(std::string_view name) {
 }
 
 Written SystemDisk::create(std::string_view name, std::string_view bytes) {
-    return writefile(name, O_CREAT | O_TRUNC, bytes);
+    return writefile(name, O_CREAT | O_EXCL, bytes);
 }
 
 Written SystemDisk::append(std::string_view name, std::string_view bytes) { return writefile(name, O_APPEND, bytes); }

@@ -8,7 +8,8 @@
 
 namespace stargen {
 
-enum class Written { Whole, NotOpened, Failed };
+// Taken: the name is held already, by a file or anything else.
+enum class Written { Whole, NotOpened, Taken, Failed };
 
 // A file opened for reading, or why it could not be.
 struct Opened {
@@ -23,7 +24,7 @@ public:
     virtual ~Disk() = default;
 
     virtual Opened open(std::string_view name) = 0;
-    // Creates the file, or empties it, and writes the bytes.
+    // Creates a new file and writes the bytes. Whatever holds the name already is left as it is.
     virtual Written create(std::string_view name, std::string_view bytes) = 0;
     // Adds to an existing file: all of the bytes, or none.
     virtual Written append(std::string_view name, std::string_view bytes) = 0;

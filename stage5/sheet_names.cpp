@@ -40,9 +40,6 @@ std::string SheetNames::choose(const Character& c, Dialogue& ask) {
             refuse(name, "is one of the generator's own files.", ask);
         } else if (written_.contains(file)) {
             refuse(name, "already holds a sheet of this run.", ask);
-        } else if (!isfree(draftname(name))) {
-            // The sheet is written beside its place first, and that draft must not take another file's place.
-            refuse(name, "cannot be created.", ask);
         } else {
             return name;
         }

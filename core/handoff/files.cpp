@@ -81,34 +81,56 @@ void writefailed(std::string_view name, std::string_view consequence) {
         concat("The file could not be written. The disk may be full.", consequence.empty() ? "" : " ", consequence));
 }
 
-std::string draftname(std::string_view name) { return concat(name, ".new"); }
+namespace {
+
+// A draft tries so many names beside its file before the file counts as one that cannot be written.
+constexpr int draftnames = 100;
+
+std::string draftname(std::string_view name, int attempt) {
+    return attempt == 0 ? concat(name, ".new") : concat(name, ".new", attempt);
+}
+
+}  // namespace
 
 // Once the other constructor has returned, the destructor removes whatever was left of the draft.
 Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes) : Draft(disk, name, bytes, MayBeUnopened{}) {
-    if (!opened_) writefailed(name_);
+    if (!draftname_) writefailed(name_);
 }
 
-Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened)
-    : disk_(disk), name_(name), draftname_(draftname(name)) {
-    const Written written = disk_.create(draftname_, bytes);
-    opened_ = written == Written::Whole;
-    if (written != Written::Failed) return;
-    disk_.remove(draftname_);
-    writefailed(name_);
+Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened) : disk_(disk), name_(name) {
+    for (int attempt = 0; attempt < draftnames; ++attempt) {
+        std::string draft = draftname(name, attempt);
+        const Written written = disk_.create(draft, bytes);
+        if (written == Written::Taken) continue;
+        if (written == Written::Failed) {
+            disk_.remove(draft);
+            writefailed(name_);
+        }
+        if (written == Written::Whole) draftname_ = std::move(draft);
+        return;
+    }
 }
 
-Draft::~Draft() { disk_.remove(draftname_); }
+Draft::~Draft() {
+    if (draftname_) disk_.remove(*draftname_);
+}
+
+bool Draft::putinplace() {
+    if (!draftname_ || !disk_.rename(*draftname_, name_)) return false;
+    draftname_.reset();
+    return true;
+}
 
 void Draft::commit() {
-    if (!disk_.rename(draftname_, name_)) writefailed(name_);
+    if (!putinplace()) writefailed(name_);
 }
 
 void replacefile(Disk& disk, std::string_view name, std::string_view bytes) { Draft(disk, name, bytes).commit(); }
 
 // A name that is taken by a folder gives a draft that cannot be put in its place.
 bool replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes) {
-    const Draft draft(disk, name, bytes, Draft::MayBeUnopened{});
-    return draft.opened_ && disk.rename(draft.draftname_, name);
+    Draft draft(disk, name, bytes, Draft::MayBeUnopened{});
+    return draft.putinplace();
 }
 
 void appendfile(Disk& disk, std::string_view name, std::string_view bytes) {

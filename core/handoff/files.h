@@ -46,10 +46,8 @@ private:
 // The words may say more of what the failure left behind.
 [[noreturn]] void writefailed(std::string_view name, std::string_view consequence = "");
 
-// The name beside a file under which a `Draft` writes its future contents.
-std::string draftname(std::string_view name);
-
-// The future contents of a file, written out beside it. The file itself is untouched until `commit`.
+// The future contents of a file, written out beside it under a name that no file held. The file itself is untouched
+// until `commit`, and no other file ever.
 class Draft {
 public:
     Draft(Disk& disk, std::string_view name, std::string_view bytes);
@@ -64,10 +62,11 @@ private:
     struct MayBeUnopened {};
     // Where no draft can be opened, there is none, and no error.
     Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened);
+    bool putinplace();
 
     Disk& disk_;
-    std::string name_, draftname_;
-    bool opened_ = false;
+    std::string name_;
+    std::optional<std::string> draftname_;  // while there is a draft of this run's to put in place or remove
 };
 
 // Gives the file new contents; after a failure it still has the old ones.

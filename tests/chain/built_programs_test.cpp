@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +13,18 @@ namespace stargen::test {
 namespace {
 
 using testing::StartsWith;
+
+// Runs a program that can make no file longer than a few bytes, as on a full disk.
+Outcome onafulldisk(const std::function<Outcome()>& run) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit full = before;
+    full.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &full);
+    const Outcome outcome = run();
+    setrlimit(RLIMIT_FSIZE, &before);
+    return outcome;
+}
 
 class BuiltPrograms : public testing::Test {
 protected:
@@ -108,15 +121,36 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
 TEST_F(BuiltPrograms, AFullDiskIsError101) {
     player.names = {"Al"};
     runstages(1, 3);
-    std::filesystem::create_symlink("/dev/full", folder.path() / "CHARACT.TEM.new");
-    EXPECT_EQ(runbuilt(4, folder.path(), std::ref(player)).status, 101);
+    auto before = files();
+    EXPECT_EQ(onafulldisk([&] { return runbuilt(4, folder.path(), std::ref(player)); }).status, 101);
+    EXPECT_EQ(files(), before);
 
     runstages(4, 4);
     std::ofstream(folder.path() / "Al.txt") << "earlier";
-    std::filesystem::create_symlink("/dev/full", folder.path() / "Al.txt.new");
-    EXPECT_EQ(runbuilt(5, folder.path(), std::ref(player)).status, 101);
-    EXPECT_EQ(folder.read("Al.txt"), "earlier");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "Al.txt.new")));
+    before = files();
+    EXPECT_EQ(onafulldisk([&] { return runbuilt(5, folder.path(), std::ref(player)); }).status, 101);
+    EXPECT_EQ(files(), before);
+}
+
+// Whatever stands where the sheet would be drafted is not the run's own, and stays as it was.
+TEST_F(BuiltPrograms, ASheetIsDraftedUnderANameThatNoFileHeld) {
+    player.names = {"Tom"};
+    runstages(1, 4);
+    const auto draft = folder.path() / "Tom.txt.new";
+    for (const auto permissions : {std::filesystem::perms::owner_all, std::filesystem::perms::owner_read}) {
+        std::ofstream(draft) << "not a sheet";
+        std::filesystem::permissions(draft, permissions);
+        runstages(5, 5);
+        EXPECT_EQ(folder.read("Tom.txt.new"), "not a sheet");
+        EXPECT_EQ(std::filesystem::status(draft).permissions(), permissions);
+        EXPECT_EQ(std::ranges::count(linesof(folder.read("Tom.txt")), "                    HAPPY ADVENTURING!"), 1);
+        EXPECT_EQ(files().size(), 2 * 7 + 2 + 2U);
+        std::filesystem::remove(draft);
+    }
+    std::filesystem::create_symlink("/dev/full", draft);
+    runstages(5, 5);
+    EXPECT_TRUE(std::filesystem::is_symlink(draft));
+    EXPECT_EQ(std::ranges::count(linesof(folder.read("Tom.txt")), "                    HAPPY ADVENTURING!"), 1);
 }
 
 TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet) {

@@ -125,28 +125,28 @@ TEST_F(SheetFile, NamesAreOfferedTypedAndKeptApart) {
     EXPECT_EQ(rig.screen().row(1), "Mo Tav now resides in ASC-II file my.doc.");
 }
 
-// A sheet is written first to its name with ".new" added, which must not be a sheet written earlier in the run.
-TEST_F(SheetFile, ANameWhoseDraftWouldTakeAnEarlierSheetIsRefused) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"b.txt.new", "b.txt", "Bo.txt"},    {"./b.txt.new", "b.txt", "Bo.txt"},  {"b.txt.new", "./b.txt", "Bo.txt"},
-        {"b.txt", "b.txt.new", "b.txt.new"}, {"b.txt.new.new", "b.txt", "b.txt"},
+// A sheet is drafted beside its place under a name that no file holds: neither a file that was there nor an earlier
+// sheet is taken or removed.
+TEST_F(SheetFile, ADraftTakesNoOtherFilesPlace) {
+    const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
+        {{"Bo.txt.new"}, "Al.txt", "Bo.txt"},
+        {{"b.txt.new1"}, "b.txt.new", "b.txt"},
+        {{}, "./b.txt.new", "b.txt"},
+        {{}, "b.txt.new", "./b.txt"},
     };
-    for (const auto& [first, second, secondfile] : cases) {
+    for (const auto& [there, first, second] : cases) {
         rig.disk.files.clear();
         rig.typed.clear();
         handon({"Al", "Bo"});
-        const std::size_t shown = rig.transcript().size();
-        rig.type({"n", first, "n", "n", second});
-        if (secondfile == "Bo.txt") rig.type({"y"});
-        rig.type({"n"});
+        for (const std::string& name : there) rig.disk.files[name] = "not a sheet";
+        const std::map<std::string, std::string> before = rig.disk.files;
+        rig.type({"n", first, "n", "n", second, "n"});
         EXPECT_EQ(run(), 0) << second;
+        EXPECT_TRUE(rig.typed.empty()) << second;
         EXPECT_EQ(rig.disk.files[rig.disk.identity(first)], sheetof("Al")) << second;
-        EXPECT_EQ(rig.disk.files[secondfile], sheetof("Bo")) << second;
-        EXPECT_EQ(rig.disk.files.size(), 7U + 1 + 2) << second;
-        const std::vector<std::string> lines = linesof(rig.transcript().substr(shown));
-        EXPECT_EQ(std::ranges::count(lines, second + " cannot be created.  Choose another name."),
-                  secondfile == "Bo.txt" ? 1 : 0)
-            << second;
+        EXPECT_EQ(rig.disk.files[rig.disk.identity(second)], sheetof("Bo")) << second;
+        for (const std::string& sheet : {first, second}) rig.disk.files.erase(rig.disk.identity(sheet));
+        EXPECT_EQ(rig.disk.files, before) << second;
     }
 }
 

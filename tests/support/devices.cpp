@@ -34,6 +34,7 @@ Opened MemoryDisk::open(std::string_view name) {
 
 Written MemoryDisk::create(std::string_view name, std::string_view bytes) {
     if (identity(name).find('/') != std::string::npos) return Written::NotOpened;
+    if (files.contains(identity(name))) return Written::Taken;
     const bool whole = maychange();
     files[identity(name)] = whole ? bytes : "";
     return whole ? Written::Whole : Written::Failed;
