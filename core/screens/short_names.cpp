@@ -141,6 +141,7 @@ std::string shortened(std::string_view name, int room, const Telling& telling) {
     constexpr int readable = 3;
     shorten(runs, length, room, readable, plain);
     shorten(runs, length, room, readable, tells);
+    shorten(runs, length, room, readable, unit);
     shorten(runs, length, room, 1, plain);
     shorten(runs, length, room, 1, unit);
     shorten(runs, length, room, 1, tells);
@@ -173,8 +174,12 @@ void addtelling(std::string_view name, std::string_view other, Telling& telling)
 std::string shortname(std::string_view name, int room) { return shortened(name, room, {}); }
 
 std::vector<std::string> shortnames(const std::vector<NamePlace>& places) {
-    std::vector<Telling> telling(places.size());
     std::vector<std::string> names;
+    if (std::ranges::all_of(places, [](const NamePlace& place) { return std::ssize(place.name) <= place.room; })) {
+        for (const NamePlace& place : places) names.emplace_back(place.name);
+        return names;
+    }
+    std::vector<Telling> telling(places.size());
     // Each round keeps more of the words that tell apart the names that still read the same.
     for (std::size_t round = 0; round <= places.size(); ++round) {
         names.clear();

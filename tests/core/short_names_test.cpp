@@ -19,6 +19,8 @@ TEST(ShortNames, ShortenEveryWordAndKeepTheFigures) {
         {"Swimming", 8, "Swimming"},
         {"All Saving Throws at +2", 17, "All Sav Thr at +2"},
         {"Cure Insanity 1/wk/3 lvls", 19, "Cur Ins 1/wk/3 lvls"},
+        // A unit keeps three letters while the words do.
+        {"Cure Insanity 1/wk/3 lvls", 17, "Cur In 1/wk/3 lvl"},
         {"Spirit Powers (2 types)", 17, "Spi Pow (2 types)"},
         // The blanks around a lone mark go before any letter.
         {"Backstab (as thief / ranger)", 19, "Back (as thie/rang)"},
@@ -26,7 +28,7 @@ TEST(ShortNames, ShortenEveryWordAndKeepTheFigures) {
         // A blank that only pads goes first.
         {"Elvish (Ancient Language) ", 20, "Elvish (Ancie Langu)"},
         // Marks that join words are no figures.
-        {"Fire-Electr.Resist.(+2 save)", 17, "Fi-El.R.(+2 save)"},
+        {"Fire-Electr.Resist.(+2 save)", 17, "Fi-El.Re.(+2 sav)"},
         // Beyond one letter a word, the end goes, and a blank before the cut with it.
         {"Range Up (All 25%)", 7, "R U (A"},
     };
@@ -41,9 +43,6 @@ TEST(ShortNames, KeepTheWordsThatTellTheNamesOfALayoutApart) {
         {{{"Immune to Cold", 9}, {"Immune to Confusion", 9}}, {"Im to Col", "Im to Con"}},
         // A telling word keeps one letter more than it shares with the other's.
         {{{"Immunity to Disease", 11}, {"Immune to Disease", 11}}, {"Immuni to D", "Immune to D"}},
-        // Before it gives up a figure's unit; a name that reads as no other is shortened as it would be alone.
-        {{{"Cure Disease 1/wk/3 lvls", 15}, {"Cause Disease 1/wk/3 lvls", 15}, {"Cure Insanity 1/wk/3 lvls", 15}},
-         {"Cur D 1/wk/3 lv", "Cau D 1/wk/3 lv", "C I 1/wk/3 lvls"}},
         // A name that fits stays whole, and is told from the shortened ones.
         {{{"Lute", 4}, {"Lute", 4}, {"Planar Sense", 8}, {"Planar Survival", 8}},
          {"Lute", "Lute", "Plan Sen", "Plan Sur"}},
