@@ -1,8 +1,8 @@
 #include "core/screens/menu.h"
 
-namespace stargen {
+#include "core/screens/short_names.h"
 
-std::string cutname(std::string_view name, int length) { return std::string(name.substr(0, std::max(length, 0))); }
+namespace stargen {
 
 int widthof(const Entry& entry) {
     return static_cast<int>(entry.number.size() + entry.name.size() + entry.after.size() + entry.remark.size());
@@ -12,12 +12,38 @@ int roomforname(const Entry& entry, int room) {
     return room - static_cast<int>(entry.number.size() + entry.after.size());
 }
 
-std::string fitentry(const Entry& entry, int room) {
-    const std::string whole = concat(entry.number, entry.name, entry.after, entry.remark);
-    if (widthof(entry) <= room) return whole;
-    if (roomforname(entry, room) >= std::ssize(entry.name)) return whole.substr(0, std::max(room, 0));
-    return concat(entry.number, cutname(entry.name, roomforname(entry, room)), entry.after);
+std::vector<std::string> fitentries(const std::vector<EntryPlace>& places) {
+    const auto cutsname = [](const EntryPlace& place) {
+        return widthof(place.entry) > place.room && roomforname(place.entry, place.room) < std::ssize(place.entry.name);
+    };
+    // A name that keeps all its letters is still one to be told from the others.
+    std::vector<std::string> shortened;
+    if (std::ranges::any_of(places, cutsname)) {
+        std::vector<NamePlace> names;
+        names.reserve(places.size());
+        for (const EntryPlace& place : places) {
+            const int length = std::ssize(place.entry.name);
+            names.push_back({place.entry.name, cutsname(place) ? roomforname(place.entry, place.room) : length});
+        }
+        shortened = shortnames(names);
+    }
+
+    std::vector<std::string> texts;
+    texts.reserve(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const auto& [entry, room] = places[k];
+        if (cutsname(places[k])) {
+            texts.push_back(concat(entry.number, shortened[k], entry.after));
+        } else {
+            std::string whole = concat(entry.number, entry.name, entry.after, entry.remark);
+            if (std::ssize(whole) > room) whole.resize(std::max(room, 0));
+            texts.push_back(std::move(whole));
+        }
+    }
+    return texts;
 }
+
+std::string fitentry(const Entry& entry, int room) { return fitentries({{entry, room}}).front(); }
 
 Columns Columns::balanced(std::vector<int> left, int entries, int top) {
     const auto columns = static_cast<int>(left.size());
@@ -31,6 +57,13 @@ Columns Columns::onscreen(std::vector<int> left, int entries, int promptrows) {
                                       return balanced(layout, entries).rows + promptrows <= Console::height;
                                   }),
                     entries);
+}
+
+std::vector<std::string> Columns::fit(int count, const std::function<Entry(int)>& entryof) const {
+    std::vector<EntryPlace> places;
+    places.reserve(count);
+    for (int number = 1; number <= count; ++number) places.push_back({entryof(number), room(number, count)});
+    return fitentries(places);
 }
 
 void Columns::place(Screen& screen, int number) const {

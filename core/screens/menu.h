@@ -60,15 +60,21 @@ struct Entry {
     std::string remark;
 };
 
-// The first `length` letters of a name.
-std::string cutname(std::string_view name, int length);
-
 // The columns that an entry takes whole.
 int widthof(const Entry& entry);
 // How many letters of the name have room when the entry is cut to `room` columns; less than 1 where it has none.
 int roomforname(const Entry& entry, int room);
-// The entry cut to `room` columns: it loses its remark first, then the end of its name, so that its number and what
-// follows the name stay whole.
+
+// An entry and the columns it may take.
+struct EntryPlace {
+    Entry entry;
+    int room;
+};
+
+// The entries of one layout, each cut to its room: it loses its remark first, then letters of its name, shortened
+// so as to read as no other name of the layout, while its number and what follows the name stay whole.
+std::vector<std::string> fitentries(const std::vector<EntryPlace>& places);
+// One entry alone.
 std::string fitentry(const Entry& entry, int room);
 
 // A list that runs down one column and on into the next. The last column takes all that is left.
@@ -97,8 +103,8 @@ struct Columns {
     // How wide the entry of a number may be, among `count` entries: up to its margin before the next column or the
     // edge of the screen.
     int room(int number, int count) const;
-    // The entry of a number cut to its room.
-    std::string fit(int number, int count, const Entry& entry) const { return fitentry(entry, room(number, count)); }
+    // The entries 1 to `count`, each cut to its room, as one layout; an entry that is all empty stays empty.
+    std::vector<std::string> fit(int count, const std::function<Entry(int)>& entryof) const;
     // Writes the entries 1 to `count` in their places; one with an empty text leaves a gap.
     void show(Screen& screen, int count, const std::function<std::string(int)>& textof) const;
 

@@ -32,18 +32,18 @@ public:
     bool any(auto test) const { return std::ranges::any_of(rows_, test); }
 
     // Writes the rows that have a label, each followed by what `suffixof` gives it and its price. A row too wide for
-    // its column loses the end of its label: its number, suffix and price stay whole.
+    // its column has its label shortened: its number, suffix and price stay whole.
     void show(Screen& screen, const std::function<std::string(const Row&)>& labelof,
               const std::function<std::string(const Row&)>& suffixof = {}) const {
         const Columns layout = columns();
-        layout.show(screen, rows_.size(), [&](int number) {
+        const std::vector<std::string> entries = layout.fit(rows_.size(), [&](int number) {
             const Row& row = rows_[number];
             std::string label = labelof(row);
-            if (label.empty()) return label;
-            const Entry entry{concat(padded(number), ". "), label,
-                              concat(suffixof ? suffixof(row) : "", " [", row.points, ']')};
-            return layout.fit(number, rows_.size(), entry);
+            if (label.empty()) return Entry{};
+            return Entry{concat(padded(number), ". "), label,
+                         concat(suffixof ? suffixof(row) : "", " [", row.points, ']')};
         });
+        layout.show(screen, rows_.size(), [&](int number) { return entries[number - 1]; });
     }
 
     // As much of a name as fits into a column.

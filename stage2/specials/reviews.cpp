@@ -175,15 +175,38 @@ int rowsneeded(const Review& review, const std::vector<int>& left) {
     return rows;
 }
 
-void writelist(Screen& screen, std::span<const Review::Row> list, const std::vector<int>& left) {
+// The columns of a list that starts on a row. An entry keeps a blank before the next column and the edge.
+Columns listcolumns(const std::vector<int>& left, int entries, int top = 1) {
+    Columns columns = Columns::balanced(left, entries, top);
+    columns.margins.edge = 1;
+    return columns;
+}
+
+// The entries of every list as their columns show them, shortened as one layout, so that each reads as no other entry
+// of the review. The indent of an entry stays whole.
+std::vector<std::string> fittedentries(const Review& review, const std::vector<int>& left) {
+    std::vector<EntryPlace> places;
+    for (auto row = review.rows.begin(); row != review.rows.end();) {
+        const auto list = std::find_if(row, review.rows.end(), [](const Review::Row& other) { return !other.entry; });
+        const int count = std::distance(row, list);
+        const Columns columns = listcolumns(left, count);
+        for (int number = 1; number <= count; ++number, ++row) {
+            const std::size_t indent = std::min(row->text.find_first_not_of(' '), row->text.size());
+            places.push_back({{.number = row->text.substr(0, indent), .name = row->text.substr(indent)},
+                              columns.room(number, count)});
+        }
+        if (row != review.rows.end()) ++row;
+    }
+    return fitentries(places);
+}
+
+void writelist(Screen& screen, std::span<const std::string> list, const std::vector<int>& left) {
     if (left.size() == 1) {
-        for (const Review::Row& row : list) screen.line(row.text);
+        for (const std::string& entry : list) screen.line(entry);
         return;
     }
-    Columns columns = Columns::balanced(left, std::ssize(list), screen.row());
-    columns.margins.edge = 1;
-    columns.show(screen, std::ssize(list),
-                 [&](int number) { return columns.fit(number, std::ssize(list), {.name = list[number - 1].text}); });
+    const Columns columns = listcolumns(left, std::ssize(list), screen.row());
+    columns.show(screen, std::ssize(list), [&](int number) { return list[number - 1]; });
     screen.moveto(1, columns.top + columns.rows);
 }
 
@@ -192,13 +215,17 @@ void writereview(Screen& screen, const Review& review) {
     const int room = Console::height - 1 - screen.row();  // an empty line and the question follow
     const std::vector<int>& left = fewestcolumns(
         columnlayouts, [&](const std::vector<int>& layout) { return rowsneeded(review, layout) <= room; });
+    const std::vector<std::string> entries = fittedentries(review, left);
+    auto entry = entries.begin();
     for (auto row = review.rows.begin(); row != review.rows.end();) {
         if (!row->entry) {
             screen.line((row++)->text);
             continue;
         }
         const auto list = std::find_if(row, review.rows.end(), [](const Review::Row& other) { return !other.entry; });
-        writelist(screen, {row, list}, left);
+        const auto count = std::distance(row, list);
+        writelist(screen, {entry, entry + count}, left);
+        entry += count;
         row = list;
     }
     screen.write(review.open);

@@ -93,7 +93,8 @@ private:
     bool isnarrow() const { return columns_.left.size() > 4; }
     char mark(profcode prof) const;
     std::string label(profcode prof) const;
-    std::string narrowentry(int position) const;
+    Entry narrowentry(int position) const;
+    std::vector<std::string> narrowentries() const;
     std::string entry(int position) const;
     std::string prompt() const;
 
@@ -177,29 +178,42 @@ std::string PurchaseMenu::label(profcode prof) const {
     return concat(name, repeated(" ", 15 - static_cast<int>(name.size())));
 }
 
-// A name is cut to leave room for its price, which ends the column.
-std::string PurchaseMenu::narrowentry(int position) const {
+Entry PurchaseMenu::narrowentry(int position) const {
     const profcode prof = menu_[position];
-    const int room = columns_.room(position, size());
-    if (!canbuy(position)) return repeated("-", room) + ' ';
     const bool improves = isimprovement(prof);
     const int cost = c.profcost[prof];
     const std::string price = cost > 1 || improves ? concat('[', cost, ']') : "";
     const std::string name(improves ? (prof == Swimming ? "Swim Faster" : "Throw Farther") : profname(c, prof));
-    std::string text = columns_.fit(position, size(), {concat(padded(position), '.', mark(prof)), name, price});
-    text.insert(text.size() - price.size(), repeated(" ", room - static_cast<int>(text.size())));
-    return text;
+    return {concat(padded(position), '.', mark(prof)), name, price};
+}
+
+// The names are shortened together to leave room for their prices, which end the column.
+std::vector<std::string> PurchaseMenu::narrowentries() const {
+    const auto onsale = [&](int position) { return c.proflisted.has(menu_[position]) && canbuy(position); };
+    std::vector<std::string> texts =
+        columns_.fit(size(), [&](int position) { return onsale(position) ? narrowentry(position) : Entry{}; });
+    for (int position = 1; position <= size(); ++position) {
+        const int room = columns_.room(position, size());
+        std::string& text = texts[position - 1];
+        if (!c.proflisted.has(menu_[position])) continue;
+        if (!onsale(position)) {
+            text = repeated("-", room) + ' ';
+            continue;
+        }
+        const std::size_t price = narrowentry(position).after.size();
+        text.insert(text.size() - price, repeated(" ", room - static_cast<int>(text.size())));
+    }
+    return texts;
 }
 
 std::string PurchaseMenu::entry(int position) const {
     const profcode prof = menu_[position];
     if (!c.proflisted.has(prof)) return "";
-    if (isnarrow()) return narrowentry(position);
     if (!canbuy(position)) return "------------------- ";
     if (isimprovement(prof) && c.multitalented > 0) {
-        // It may reach the next column or the edge of the screen: the name loses its end, the price stays whole.
+        // It may reach the next column or the edge of the screen: the name loses letters, the price stays whole.
         const Entry entry{concat(position, ". "), prof == Swimming ? "Swim Faster" : "Throw Farther", " [1]"};
-        return columns_.fit(position, size(), entry);
+        return fitentry(entry, columns_.room(position, size()));
     }
     return concat(padded(position), '.', mark(prof), label(prof));
 }
@@ -208,7 +222,8 @@ void PurchaseMenu::show(Screen& screen) const {
     const int promptrow = std::max(firstpromptrow, columns_.rows + 1);
     screen.clear();
     screen.moveto(1, promptrow);  // makes the room first: an entry that ends in the last column would scroll
-    columns_.show(screen, size(), [&](int position) { return entry(position); });
+    const std::vector<std::string> narrow = isnarrow() ? narrowentries() : std::vector<std::string>{};
+    columns_.show(screen, size(), [&](int position) { return isnarrow() ? narrow[position - 1] : entry(position); });
 
     screen.moveto(1, promptrow);
     writewrapped(screen, prompt());

@@ -1,6 +1,11 @@
 #include "stage2/specials/reviews.h"
 
+#include <set>
+
+#include "core/rules/restrictions.h"
+#include "core/rules/specials.h"
 #include "core/rules/spheres.h"
+#include "core/screens/menu.h"
 #include "stage2/specials/review_order.h"
 #include "tests/support/characters.h"
 #include "tests/support/rig.h"
@@ -124,7 +129,8 @@ TEST(Reviews, ListTraitsAndWhatIsLeftToTheReferee) {
 }
 
 // The most traits there are and every sort of point left to the referee, under a header of four rows: the traits take
-// three columns of ten rows, their names cut before the next column, so that the first row and the question stay.
+// three columns of ten rows, their names shortened to end before the next column, so that the first row and the
+// question stay.
 TEST(Reviews, KeepTheLongestTraitListOnTheScreen) {
     Character c = makecharacter(racecode::Human, ClericMagician, {Cleric, Magician});
     c.playername = "Pat";
@@ -141,7 +147,7 @@ TEST(Reviews, KeepTheLongestTraitListOnTheScreen) {
     EXPECT_EQ(review.row(1), "Representing Pat");
     EXPECT_EQ(review.row(6), "-- Traits --");
     EXPECT_EQ(review.row(7), "Allure                     Impersonation              Keen Touch Sense");
-    EXPECT_EQ(review.row(9), "Ambidexterity              Inherent Immunity to Disea Lucky");
+    EXPECT_EQ(review.row(9), "Ambidexterity              Inheren Immunit to Disease Lucky");
     EXPECT_EQ(review.row(16), "Glibness                   Keen Taste Sense");
     EXPECT_EQ(review.row(17), "");
     EXPECT_EQ(review.row(18), "Other... Work the details out with your referee: ");
@@ -149,8 +155,24 @@ TEST(Reviews, KeepTheLongestTraitListOnTheScreen) {
     EXPECT_EQ(review.prompt, "Traits okay? (Y/N) ");
 }
 
+// The entries in the rows of a review's lists, cut at its columns: what a player tells apart.
+std::vector<std::string> entriesof(const Picture& review, const std::vector<int>& left) {
+    std::vector<std::string> entries;
+    for (const std::string& row : review.rows) {
+        if (row.find_first_of(";:") != row.npos || row.starts_with("As ") || row.starts_with("Okay?")) continue;
+        for (std::size_t k = 0; k < left.size(); ++k) {
+            const std::size_t from = left[k] - 1, to = k + 1 < left.size() ? left[k + 1] - 1 : row.size();
+            std::string entry = from < row.size() ? row.substr(from, to - from) : "";
+            entry.erase(entry.find_last_not_of(' ') + 1);
+            if (!entry.empty()) entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
 // Held abilities and restrictions below spheres and schools, and the picks of a dual-class career, go into as many
-// columns as keep the first row and the question on the screen; each entry ends before the next column.
+// columns as keep the first row and the question on the screen; each entry ends before the next column, and reads as
+// none of the others.
 TEST(Reviews, KeepLongListsOfAbilitiesOnTheScreen) {
     const auto withspheres = [](Character c) {
         for (const spherecode sphere : every<spherecode>) c.*sphereflags[sphere].priest = true;
@@ -182,8 +204,9 @@ TEST(Reviews, KeepLongListsOfAbilitiesOnTheScreen) {
         Character c;
         Purchase purchase;
         std::string firstrow;
-    } cases[] = {{priestwizard, single, "Priest Spheres: "}, {dual, second, "As Cleric"}};
-    for (auto [c, purchase, firstrow] : cases) {
+        std::vector<int> left;
+    } cases[] = {{priestwizard, single, "Priest Spheres: ", fivecolumns}, {dual, second, "As Cleric", fourcolumns}};
+    for (auto [c, purchase, firstrow, left] : cases) {
         Rig rig{"y"};
         EXPECT_TRUE(showabilitiesbought(c, rig.ask, purchase));
         const Picture& review = rig.screens.at(0);
@@ -191,7 +214,86 @@ TEST(Reviews, KeepLongListsOfAbilitiesOnTheScreen) {
         EXPECT_EQ(review.row(1), firstrow);
         EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
         for (const std::string& row : review.rows) EXPECT_LT(row.size(), 80U) << row;
+        const std::vector<std::string> entries = entriesof(review, left);
+        EXPECT_EQ(std::set(entries.begin(), entries.end()).size(), entries.size()) << firstrow;
     }
+}
+
+// The picks of one phase, by name.
+void pick(Character& c, Purchase& purchase, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        const auto special = std::ranges::find(every<specialcode>, name, [](specialcode s) { return specialname(s); });
+        const auto restriction =
+            std::ranges::find(every<handicapcode>, name, [](handicapcode h) { return restrictionname(h); });
+        ASSERT_TRUE(special != std::end(every<specialcode>) || restriction != std::end(every<handicapcode>)) << name;
+        if (special != std::end(every<specialcode>)) {
+            pickspecial(c, purchase, *special);
+        } else {
+            pickhandicap(c, purchase, *restriction);
+        }
+    }
+}
+
+// A row of entries in four columns of 20 characters.
+std::string fourcolumnrow(std::initializer_list<std::string_view> entries) {
+    std::string row;
+    for (const std::string_view entry : entries) row += concat(entry, repeated(" ", 20 - std::ssize(entry)));
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+// The longest review that 12,000 random characters met: the third phase of a career, under two others with their
+// schools and spheres. Its lists take four columns, where an entry has 17 characters beside its indent, and each
+// shortened entry still reads as none of the others, with its figures.
+TEST(Reviews, ShortenEntriesThatTheirColumnsCutAndKeepTheirFigures) {
+    using enum spherecode;
+    Character c = makedualclass({{AirWizard, 3}, {Thief, 3}, {Cleric, 30}});
+    c.savebonus = 1;
+    c.abjurationschool = c.alterationschool = c.conjurationschool = c.divinationschool = true;
+    c.enchantmentschool = c.illusionschool = c.invocationschool = c.necromancyschool = true;
+    for (const spherecode sphere : {All, Animal, Astral, Charm, Combat, Creation, Fire, Earth, Water, Guardian, Healing,
+                                    Necromantic, Protection, Summoning, Sun, Weather}) {
+        c.*sphereflags[sphere].priest = true;
+        c.*sphereflags[sphere].priestmajor = oneof(sphere, {Charm, Earth, Water, Protection, Sun});
+    }
+    Purchase wizard{.classslot = 1}, thief{.classslot = 2}, cleric{.classslot = 3};
+    pick(c, wizard,
+         {"Bonus Spells (1 Sc, Mage)", "Learning Bonus +15%", "Intense Magic", "Research Bonus (1 sch)",
+          "Automatic Spells (1 scl)", "Learning Penalty -15%"});
+    pickspecial(c, wizard, SavingThrowBonus);
+    confirmpicks(c, wizard);
+    pick(c, thief,
+         {"Backstab (as thief / ranger)", "Climb Walls", "Detect Noise", "Find/Remove Traps", "Followers (Level 10)",
+          "Hide in Shadows", "Move Silently", "Open Locks", "Read Languages", "Thieves's Cant", "Pick Pockets",
+          "Scroll-Use Level 10"});
+    confirmpicks(c, thief);
+    pick(c, cleric,
+         {"Alter Moods", "Forest Movement", "All Saving Throws at +2", "Know Alignment", "Preach Well, once daily",
+          "Prophecy", "Turn Undead", "Lay-on Hands (Healing)", "Cure Insanity 1/wk/3 lvls", "Armor Class Improvement",
+          "Unarmed Combat Skills", "Chain Mail Only", "Priest HD 1d6", "No Potions Oils or Scrolls",
+          "No Retaining Wealth", "No Shield"});
+
+    Rig rig{"y"};
+    EXPECT_TRUE(showabilitiesbought(c, rig.ask, cleric));
+    const Picture& review = rig.screens.at(0);
+    EXPECT_LE(review.rows.size(), 25U);
+    EXPECT_EQ(review.row(1), "As Air Wizard");
+    EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
+    std::vector<std::string> rows = review.rows;
+    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_THAT(
+        rows,
+        testing::IsSupersetOf({
+            fourcolumnrow({"  Bon Sp (1 Sc, Ma)", "  Spe Sav Thr Bo +1", "  Rese Bonu (1 sch)", "  Learni Penal -15%"}),
+            fourcolumnrow({"  Learni Bonus +15%", "  Intense Magic", "  Auto Spel (1 scl)"}),
+            fourcolumnrow({"  Back (as thi/ran)", "  Find/Remove Traps", "  Move Silently", "  Thieves's Cant"}),
+            fourcolumnrow({"  Climb Walls", "  Follow (Level 10)", "  Open Locks", "  Pick Pockets"}),
+            fourcolumnrow({"  Detect Noise", "  Hide in Shadows", "  Read Languages", "  Scrol-Use Leve 10"}),
+            fourcolumnrow({"  Alter Moods", "  Prea Wel, onc dai", "  Cur In 1/wk/3 lvl", "  Priest HD 1d6"}),
+            fourcolumnrow({"  Forest Movement", "  Prophecy", "  Armor Class Impro", "  No Pot Oil or Scr"}),
+            fourcolumnrow({"  All Sav Thr at +2", "  Turn Undead", "  Unarm Comba Skill", "  No Retaini Wealth"}),
+            fourcolumnrow({"  Know Alignment", "  Lay-on Hand (Hea)", "  Chain Mail Only", "  No Shield"}),
+        }));
 }
 
 }  // namespace

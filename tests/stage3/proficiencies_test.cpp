@@ -1,7 +1,10 @@
 #include "core/rules/proficiencies.h"
 
+#include <set>
+
 #include "core/rules/specials.h"
 #include "core/rules/traits.h"
+#include "core/screens/menu.h"
 #include "core/screens/phase.h"
 #include "core/screens/skills.h"
 #include "stage3/proficiencies/phases.h"
@@ -172,6 +175,46 @@ TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
     }
 }
 
+// The entries of a menu in columns: what stands at each number's place, up to the next column or the edge.
+std::vector<std::string> placesof(const Picture& menu, const std::vector<int>& left, int rows, int entries) {
+    std::vector<std::string> places;
+    for (int number = 1; number <= entries; ++number) {
+        const auto column = static_cast<std::size_t>((number - 1) / rows);
+        const auto width = static_cast<std::size_t>((column + 1 < left.size() ? left[column + 1] : 81) - left[column]);
+        std::string place = menu.at(left[column], (number - 1) % rows + 1);
+        place.resize(width, ' ');
+        places.push_back(place);
+    }
+    return places;
+}
+
+// The longest purchase menu that 12,000 random characters met has 98 entries, in five columns of 16 characters: a
+// priest in the planes with a wild talent, in a campaign without the psionicists' rules. Each name there is shortened
+// to read as no other, with its number and price whole and a blank before the next column.
+TEST(Proficiencies, TheNarrowColumnsOfTheLongestMenuTellEveryEntryApart) {
+    Character c = learner(classcode::Cleric, 300);
+    c.milieu = milieucode::Planescape;
+    c.haswildtalent = true;
+    c.psionicistrules = false;
+    Rig rig;
+    play(rig, {""}, declineall);
+    chooseproficiencies(c, rig.ask);
+
+    const Picture& menu = rig.screens.at(1);
+    const int entries = 98, rows = 20;
+    EXPECT_THAT(menu.text(), Not(HasSubstr(concat(entries + 1, '.'))));
+    EXPECT_THAT(menu.row(24), HasSubstr(" points remain.  "));
+    std::set<std::string> names;
+    for (int number = 1; const std::string& place : placesof(menu, fivecolumns, rows, entries)) {
+        EXPECT_THAT(place, testing::MatchesRegex(concat(padded(number), "\\..[^ ].*[^ ] *(\\[[0-9]+\\])? "))) << place;
+        std::string name = place.substr(4, place.find_last_of(place.ends_with("] ") ? '[' : ' ') - 4);
+        name.erase(name.find_last_not_of(' ') + 1);
+        EXPECT_TRUE(names.insert(name).second) << place;
+        ++number;
+    }
+    EXPECT_TRUE(rig.ask.overruns.empty());
+}
+
 // An entry redrawn after a purchase keeps to its column, so that nothing spills onto the row below.
 TEST(Proficiencies, ARepeatedPurchaseFitsItsColumn) {
     Character c = fighter(300);
@@ -265,7 +308,9 @@ TEST(Proficiencies, ALongRaiseMenuStaysOnTheScreen) {
         EXPECT_EQ(menu.prompt,
                   concat("1 character points left.  Enhance which ability ( 1-", entries, "; \"0\" exits): "));
         for (int row = test.rows + 1; row < test.promptrow; ++row) EXPECT_EQ(menu.row(row), "") << entries;
-        // Each entry starts at its place, shows its rating whole and ends before the next column or column 80.
+        // Each entry starts at its place, shows its rating whole, ends before the next column or column 80 and reads
+        // as no other.
+        std::set<std::string> names;
         for (int number = 1; number <= entries; ++number) {
             const auto column = static_cast<std::size_t>((number - 1) / test.rows);
             const auto width = static_cast<std::size_t>((column + 1 < test.left.size() ? test.left[column + 1] : 81) -
@@ -276,6 +321,10 @@ TEST(Proficiencies, ALongRaiseMenuStaysOnTheScreen) {
                         testing::MatchesRegex(concat(padded(number), "\\. .*\\[[NA/0-9]+\\].*")))
                 << entries;
             EXPECT_EQ(place[width - 1], ' ') << entries << ": " << number;
+            const std::string entry = place.substr(0, width - 1);
+            EXPECT_TRUE(
+                names.insert(entry.substr(entry.find(". ") + 2, entry.rfind(" [") - entry.find(". ") - 2)).second)
+                << entry;
         }
         EXPECT_EQ(rig.screens.at(1).rows.size(), static_cast<std::size_t>(test.confirmationrow)) << entries;
         EXPECT_EQ(rig.screens.at(1).prompt, "Okay? (Y/N) ");
