@@ -64,4 +64,10 @@ std::string SystemDisk::identity(std::string_view name) {
     return error ? toutf8(name) : path.string();
 }
 
+std::optional<FileId> SystemDisk::fileid(std::string_view name) {
+    struct stat status {};
+    if (stat(toutf8(name).c_str(), &status) != 0) return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
 }  // namespace stargen

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_id.h"
 
 namespace stargen {
 
@@ -35,6 +38,8 @@ public:
     virtual void remove(std::string_view name) = 0;
     // One text for all the names that lead to one file, whether it exists yet or not.
     virtual std::string identity(std::string_view name) = 0;
+    // The file that the name leads to now; none where there is none.
+    virtual std::optional<FileId> fileid(std::string_view name) = 0;
 };
 
 class SystemDisk final : public Disk {
@@ -46,6 +51,7 @@ public:
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
+    std::optional<FileId> fileid(std::string_view name) override;
 };
 
 }  // namespace stargen

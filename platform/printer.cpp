@@ -32,6 +32,12 @@ bool SystemPrinter::open() {
     return descriptor_ >= 0 && fcntl(descriptor_, F_SETFL, O_APPEND) == 0;
 }
 
+std::optional<FileId> SystemPrinter::fileid() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
 bool SystemPrinter::needspacing() const {
     struct stat status {};
     return fstat(descriptor_, &status) == 0 && S_ISCHR(status.st_mode);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_id.h"
 
 namespace stargen {
 
@@ -11,6 +14,8 @@ public:
 
     virtual std::string name() const = 0;
     virtual bool open() = 0;
+    // The file that the open printer writes to, whatever its name.
+    virtual std::optional<FileId> fileid() const = 0;
     // Whether the open printer is a device, which must be given time, rather than a plain file.
     virtual bool needspacing() const = 0;
     virtual bool write(std::string_view text) = 0;
@@ -27,6 +32,7 @@ public:
 
     std::string name() const override;
     bool open() override;
+    std::optional<FileId> fileid() const override;
     bool needspacing() const override;
     bool write(std::string_view text) override;
     void close() override;

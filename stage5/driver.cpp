@@ -43,10 +43,11 @@ Destination writesheetfile(const Character& c, const Sheet& sheet, SheetNames& n
 }
 
 // Echoes the template and, if asked to, feeds the printer at its pace. False when the printer let the printout down,
-// or was refused as a sheet's name would be.
+// or opened a file that a sheet could not take.
 bool showandprint(const Sheet& sheet, bool printsheet, SheetNames& names, Machine& machine) {
     Printer& printer = machine.printer;
-    bool printing = printsheet && names.mayprintto(printer.name()) && printer.open();
+    bool printing =
+        printsheet && names.mayprintto(printer.name()) && printer.open() && names.mayprintto(printer.fileid());
     for (const auto& [echo, printout] : sheet.steps) {
         machine.ask.line(echo);
         printing = printing && printer.write(printout);

@@ -1,6 +1,7 @@
 #include "stage5/sheet_names.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/handoff/store.h"
 
@@ -21,15 +22,19 @@ std::string defaultname(const Character& c) {
     return underscored(concat(c.charactername.view().substr(0, stemlength), ".txt"), " /\\");
 }
 
+std::vector<std::string> datafilenames() {
+    std::vector<std::string> names{std::string(settingsfilename), std::string(racefilename),
+                                   std::string(templatefilename)};
+    for (const std::string_view set : {firstset, secondset}) {
+        std::ranges::copy(handofffilenames(set), std::back_inserter(names));
+    }
+    return names;
+}
+
 }  // namespace
 
-SheetNames::SheetNames(Disk& disk) : disk_(disk) {
-    for (const std::string_view name : {settingsfilename, racefilename, templatefilename}) {
-        datafiles_.insert(disk.identity(name));
-    }
-    for (const std::string_view set : {firstset, secondset}) {
-        for (const std::string& name : handofffilenames(set)) datafiles_.insert(disk.identity(name));
-    }
+SheetNames::SheetNames(Disk& disk) : disk_(disk), datafilenames_(datafilenames()) {
+    for (const std::string& name : datafilenames_) datafiles_.insert(disk.identity(name));
 }
 
 std::string SheetNames::choose(const Character& c, Dialogue& ask) {
@@ -53,10 +58,17 @@ void SheetNames::refuse(std::string_view name, std::string_view reason, Dialogue
 
 void SheetNames::markwritten(std::string_view name) {
     written_.insert(disk_.identity(name));
+    sheetnames_.emplace_back(name);
     refused_.clear();
 }
 
 bool SheetNames::mayprintto(std::string_view name) { return isfree(name); }
+
+// The printout is added to a file, so any name may lead there: the printer is known by the file that it opened.
+bool SheetNames::mayprintto(std::optional<FileId> printer) {
+    const auto isprinter = [&](const std::string& name) { return disk_.fileid(name) == printer; };
+    return printer && std::ranges::none_of(datafilenames_, isprinter) && std::ranges::none_of(sheetnames_, isprinter);
+}
 
 // A name refused for this sheet is not offered again: the user goes on to type one.
 std::string SheetNames::askname(const Character& c, Dialogue& ask) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/screens/dialogue.h"
 #include "core/screens/displays.h"
@@ -19,8 +21,10 @@ public:
     // Says why the name cannot be had, and offers it no more for this sheet.
     void refuse(std::string_view name, std::string_view reason, Dialogue& ask);
     void markwritten(std::string_view name);
-    // The printout may go to no file that a sheet may not take.
+    // The printout may go to no file that a sheet may not take. The printer's name is tried before it is opened, so
+    // that opening it makes none of the generator's files, and then the file that it opened.
     bool mayprintto(std::string_view name);
+    bool mayprintto(std::optional<FileId> printer);
 
 private:
     std::string askname(const Character& c, Dialogue& ask);
@@ -28,7 +32,8 @@ private:
     bool isfree(std::string_view name);
 
     Disk& disk_;
-    std::set<std::string> datafiles_, written_, refused_;
+    std::vector<std::string> datafilenames_, sheetnames_;
+    std::set<std::string> datafiles_, written_, refused_;  // by their identities
 };
 
 // The first character of the next typed line, which is all that counts at this program's questions.

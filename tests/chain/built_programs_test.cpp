@@ -262,18 +262,28 @@ TEST_F(BuiltPrograms, ASetCutOffInTheSecondCharacterStillGivesTheFirstSheet) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Bo.txt"));
 }
 
+// The printer is known by the file that it opens, whatever name leads there.
 TEST_F(BuiltPrograms, ThePrinterIsNoneOfTheGeneratorsFiles) {
     player.names = {"Al"};
     runstages(1, 4);
-    auto before = files();
-    setenv("STARGEN_PRINTER", "kxlongin.d1", 1);
-    const Outcome outcome = runbuilt(5, folder.path(), [](const Picture&) { return "y"; });
-    unsetenv("STARGEN_PRINTER");
-    EXPECT_EQ(outcome.status, 0);
-    auto after = files();
-    EXPECT_EQ(std::ranges::count(linesof(after["Al.txt"]), "                    HAPPY ADVENTURING!"), 1);
-    after.erase("Al.txt");
-    EXPECT_EQ(after, before);
+    std::filesystem::create_hard_link(folder.path() / "kxlongin.d1", folder.path() / "printer");
+    std::filesystem::create_directory_symlink(".", folder.path() / "€");
+    const auto before = files();
+    for (const char* printer : {"kxlongin.d1", "printer", "€/kxlongin.d1"}) {
+        setenv("STARGEN_PRINTER", printer, 1);
+        std::string shown;
+        const Outcome outcome = runbuilt(5, folder.path(), [&](const Picture& screen) {
+            shown += screen.text();
+            return "y";
+        });
+        unsetenv("STARGEN_PRINTER");
+        EXPECT_EQ(outcome.status, 0) << printer;
+        EXPECT_THAT(shown, HasSubstr("Al.txt could not be sent to the printer ")) << printer;
+        auto after = files();
+        EXPECT_EQ(std::ranges::count(linesof(after["Al.txt"]), "                    HAPPY ADVENTURING!"), 1);
+        after.erase("Al.txt");
+        EXPECT_TRUE(after == before) << printer;
+    }
     runstages(5, 5);
 }
 

@@ -25,6 +25,8 @@ bool PaperPrinter::write(std::string_view text) {
     return !jammed || text.empty();
 }
 
+std::optional<FileId> PaperPrinter::fileid() const { return disk_.fileid(device).value_or(FileId{.device = 1}); }
+
 Opened MemoryDisk::open(std::string_view name) {
     if (const auto file = unreadable.find(identity(name)); file != unreadable.end()) return {.reason = file->second};
     const auto file = files.find(identity(name));
@@ -74,6 +76,11 @@ void MemoryDisk::remove(std::string_view name) {
 
 std::string MemoryDisk::identity(std::string_view name) {
     return std::string(name.starts_with("./") ? name.substr(2) : name);
+}
+
+std::optional<FileId> MemoryDisk::fileid(std::string_view name) {
+    if (!files.contains(identity(name))) return std::nullopt;
+    return FileId{.number = numbers_.try_emplace(identity(name), numbers_.size() + 1).first->second};
 }
 
 bool MemoryDisk::maychange() { return !changesleft || --*changesleft >= 0; }

@@ -54,16 +54,25 @@ public:
     std::chrono::milliseconds paused{0};
 };
 
+class MemoryDisk;
+
+// Prints on paper of its own. It is the file of the disk that has its name, if there is one, and else a device apart.
 class PaperPrinter final : public Printer {
 public:
+    explicit PaperPrinter(MemoryDisk& disk) : disk_(disk) {}
+
     std::string name() const override { return device; }
     bool open() override { return online; }
+    std::optional<FileId> fileid() const override;
     bool needspacing() const override { return isdevice; }
     bool write(std::string_view text) override;
     void close() override {}
 
     bool online = true, isdevice = false, jammed = false;
     std::string device = "LPT1", paper;
+
+private:
+    MemoryDisk& disk_;
 };
 
 // One folder: a name with a "/" in it, other than a leading "./", cannot be created.
@@ -76,6 +85,8 @@ public:
     bool rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
+    // A file keeps its number while it keeps its name.
+    std::optional<FileId> fileid(std::string_view name) override;
 
     std::map<std::string, std::string> files;
     // How many more changes succeed. The ones after them fail, as on a full disk, or as if the program were killed.
@@ -92,6 +103,8 @@ public:
 
 private:
     bool maychange();
+
+    std::map<std::string, std::uintmax_t> numbers_;
 };
 
 }  // namespace stargen::test

@@ -93,8 +93,8 @@ public:
     ScriptedTerminal terminal;
     LoadedDice dice;
     StoppedClock clock;
-    PaperPrinter printer;
     MemoryDisk disk;
+    PaperPrinter printer{disk};
     Console console{terminal};
     WatchedDialogue ask{console, dice, clock};
 
