@@ -1,7 +1,7 @@
 #include "stage2/header.h"
 
 #include "core/rules/levels.h"
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 
 namespace stargen::stage2 {
 

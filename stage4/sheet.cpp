@@ -5,7 +5,7 @@
 #include "core/rules/level_limits.h"
 #include "core/rules/levels.h"
 #include "core/rules/strength.h"
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "core/screens/program.h"
 #include "core/screens/sheet_identity.h"
 #include "core/screens/summary.h"

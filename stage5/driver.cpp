@@ -1,5 +1,6 @@
 #include "stage5/driver.h"
 
+#include "core/screens/edge.h"
 #include "stage5/pagination.h"
 #include "stage5/sections.h"
 #include "stage5/sheet_names.h"
@@ -76,7 +77,7 @@ std::optional<std::string> writesheet(const Character& c, const std::vector<std:
     ask.clear();
     if (!printerworked) reportunprinted(destination.filename, machine);
     writewrapped(ask, concat(fullname(c), " now resides in ASC-II file ", sheetfilename, '.'));
-    if (ask.column() > 1) ask.line();  // a row filled to the edge has moved on by itself
+    endopenline(ask);
     ask.lines(
         {"You probably want to edit this file on your own word processor.", "  Be sure to set the margins wide.", ""});
     return printerworked ? std::nullopt : std::optional(destination.filename);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/screens/dialogue.h"
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "core/state/character.h"
 #include "platform/disk.h"
 

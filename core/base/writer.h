@@ -25,7 +25,7 @@ public:
     template <class... Pieces>
     void line(const Pieces&... pieces) {
         put({Piece(pieces)...});
-        endline();
+        newline();
     }
 
     // Several whole lines.
@@ -33,13 +33,20 @@ public:
         for (const std::string_view text : texts) line(text);
     }
 
+    // Where the next text goes, counted from 1: its column, and its line. A screen has a cursor that can be moved.
+    virtual int column() const { return column_; }
+    virtual int row() const { return row_; }
+
 private:
     void put(std::initializer_list<Piece> pieces);
+    void newline();
 
     virtual void puttext(std::string_view text) = 0;
     virtual void endline() = 0;
 
     std::string scratch_;  // kept for its capacity
+    int column_ = 1;
+    int row_ = 1;
 };
 
 // Collects lines as they stand in a text file.

@@ -1,8 +1,7 @@
 #include "core/screens/displays.h"
 
-#include <optional>
-
 #include "core/rules/levels.h"
+#include "core/screens/edge.h"
 
 namespace stargen {
 namespace {
@@ -32,15 +31,6 @@ constexpr ScoreLabels screenlabels = {
     {"Charisma:     ", "      Leadership:", "      Appearance: "},
 };
 
-// Where a text that runs past `room` columns can break: the last blank within them that a word follows.
-std::optional<std::size_t> breakbefore(std::string_view text, std::size_t room) {
-    const std::size_t firstword = text.find_first_not_of(' ');
-    for (std::size_t at = std::min(room + 1, text.size() - 1); at > firstword; --at) {
-        if (text[at - 1] == ' ' && text[at] != ' ') return at;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string_view orderword(const Character& c) {
@@ -58,7 +48,7 @@ std::string classtext(const Character& c) {
     return text;
 }
 
-void showheader(const Character& c, Screen& screen) {
+void showheader(const Character& c, Writer& screen) {
     if (c.alignment == aligncode::NoAlignment) return;
     if (!c.playername.empty()) screen.line("Representing ", c.playername);
     screen.write(alignmentnames[c.alignment], ' ', c.racename[c.racecopy], ' ');
@@ -99,33 +89,5 @@ void showscores(const Character& c, Writer& out, const ScoreLabels& labels) {
 void showabilities(const Character& c, Writer& out) { showscores(c, out, screenlabels); }
 
 void showthiefskill(Writer& out, std::string_view label, int percent) { out.line("  ", label, padded(percent), '%'); }
-
-void writewrapping(Screen& screen, std::string_view piece, int indent) {
-    if (screen.column() > 1 && !screen.fits(piece)) {
-        screen.line();
-        screen.write(repeated(" ", indent));
-        if (piece.starts_with(' ')) piece.remove_prefix(1);
-    }
-    screen.write(piece);
-}
-
-void writewrapped(Screen& screen, std::string_view text, int indent) {
-    for (;;) {
-        const std::size_t room = Console::width + 1 - screen.column();
-        if (text.find_last_not_of(' ') + 1 <= room) return screen.write(text.substr(0, room));
-        const auto next = breakbefore(text, room);
-        if (!next) return screen.write(text);
-        screen.write(text.substr(0, text.find_last_not_of(' ', *next - 1) + 1));
-        // A row filled to the edge has moved on by itself.
-        if (screen.column() > 1) screen.line();
-        screen.write(repeated(" ", indent));
-        text.remove_prefix(*next);
-    }
-}
-
-void clearrestofline(Screen& screen) {
-    screen.line(repeated(" ", Console::width - screen.column()));
-    screen.write(repeated(" ", 15));
-}
 
 }  // namespace stargen

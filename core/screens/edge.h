@@ -1,4 +1,4 @@
-// The edge of the screen: where text breaks, and how many rows it takes.
+// The edge of the screen: where text and lists break, and how many rows are left.
 #pragma once
 
 #include <string_view>
@@ -7,7 +7,40 @@
 
 namespace stargen {
 
+// How far a row that goes on from the one before is indented: a sentence or a list of names, and a list of the
+// summary or a long question of STARGEN3.
+inline constexpr int textindent = 2;
+inline constexpr int listindent = 4;
+
+// No further item of a list starts past these columns: for most lists, and for those of long items.
+inline constexpr int lastitemcolumn = 59;
+inline constexpr int lastlongitemcolumn = 50;
+
+// How a list breaks at the edge of the screen.
+struct Breaks {
+    int indent = 0;                   // where the next row goes on
+    int lastcolumn = Console::width;  // no item starts past it
+    bool blankrest = false;           // the row that is left is blanked to its end
+};
+
+// The columns left on the row, the cursor's own among them.
+int roomleft(const Writer& out);
+// Whether a text written here leaves it and the cursor on this row.
+bool fits(const Writer& out, std::string_view text);
 // The rows that a text written from the start of a row takes, with the cursor after it.
-inline int rowsfor(std::string_view text) { return static_cast<int>(text.size()) / Console::width + 1; }
+int rowsfor(std::string_view text);
+
+// Starts the next row, `indent` columns in, where the item `next` would run past the edge of the screen or start past
+// `lastcolumn`; never a row with nothing before it but its indent. Whether it did.
+bool breakbefore(Writer& out, std::string_view next, const Breaks& breaks = {});
+// Writes a piece of a line or, where it would run past the edge of the screen, starts the next line with it, indented.
+// The line breaks at the blank that leads the piece.
+void writewrapping(Writer& out, std::string_view piece, int indent = 0);
+// Writes a text that holds names, breaking it at the blank before a word that would run past the edge of the screen;
+// the rest goes on `indent` columns in. Blanks that end the text at the edge are left off, and a word that no row can
+// hold is left whole.
+void writewrapped(Writer& out, std::string_view text, int indent = textindent);
+// Ends the line left open, if there is one: a row filled to the edge of the screen has moved on by itself.
+void endopenline(Writer& out);
 
 }  // namespace stargen

@@ -24,10 +24,8 @@ public:
         write(pieces...);
     }
 
-    int column() const { return console_.column(); }
-    // Whether a text written here leaves it and the cursor on this row.
-    bool fits(std::string_view text) const { return column() + std::ssize(text) <= Console::width; }
-    int row() const { return console_.row(); }
+    int column() const override { return console_.column(); }
+    int row() const override { return console_.row(); }
     int lastrow() const { return console_.lastrow(); }
 
 protected:

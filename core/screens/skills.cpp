@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/rules/proficiencies.h"
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 
 namespace stargen {
 namespace {
@@ -17,26 +17,25 @@ constexpr profcode purchaselistorder[] = {
     AncientHistory, AncientLanguage, ModernLanguage, FutureLanguage, FutureHistory,  MusicalInstrument,
     AnimalTraining, AirborneRiding,  LandRiding,     Sport,          FortuneTelling, PlanarSurvival};
 
-constexpr int lastitemcolumn = 59;
-constexpr int lastplanecolumn = 50;
+// The items go on under the first, and blank the rest of a row that they leave.
+constexpr int skillsindent = 15;
 
-// An item starts the next line past `lastcolumn`, or where it would run past the edge of the screen.
-void writeitem(Screen& screen, std::string_view text, int lastcolumn = lastitemcolumn) {
-    if (screen.column() > lastcolumn || !screen.fits(text)) clearrestofline(screen);
-    screen.write(text);
+void writeitem(Writer& out, std::string_view text, int lastcolumn = lastitemcolumn) {
+    breakbefore(out, text, {.indent = skillsindent, .lastcolumn = lastcolumn, .blankrest = true});
+    out.write(text);
 }
 
-void writespecifics(const Character& c, Screen& screen, const Countable& kind, const SpecificWording& wording) {
+void writespecifics(const Character& c, Writer& screen, const Countable& kind, const SpecificWording& wording) {
     if (wording.unnamed.empty()) return;
     for (const int place : specificsof(c, kind)) {
         const bool named = !wording.aftername.empty() && !c.profspecific[place].empty();
         std::string text = named ? concat(c.profspecific[place], wording.aftername) : concat(wording.unnamed);
         if (text.ends_with('[')) text += concat(specifictotal(c, kind, place), "]; ");
-        writeitem(screen, text, kind.prof == PlanarSurvival ? lastplanecolumn : lastitemcolumn);
+        writeitem(screen, text, kind.prof == PlanarSurvival ? lastlongitemcolumn : lastitemcolumn);
     }
 }
 
-void endotherskills(const Character& c, Screen& screen) {
+void endotherskills(const Character& c, Writer& screen) {
     if (c.mentalacbought > 0) {
         const std::string times = c.mentalacbought > 1 ? concat(" x", c.mentalacbought) : "";
         writeitem(screen, concat("Improved Mental Armor Class", times, ";"));
@@ -49,7 +48,7 @@ void endotherskills(const Character& c, Screen& screen) {
 
 int counthiproficiencies(const Character& c) { return static_cast<int>(std::ranges::count(c.hashiprof, true)); }
 
-void writehiproficiencies(const Character& c, Screen& screen, auto aftername) {
+void writehiproficiencies(const Character& c, Writer& screen, auto aftername) {
     screen.write("High-Level Skills:  ");
     if (counthiproficiencies(c) > 3) return screen.line("Lots");
     for (const hiprofcode skill : every<hiprofcode>) {
@@ -60,7 +59,7 @@ void writehiproficiencies(const Character& c, Screen& screen, auto aftername) {
 
 }  // namespace
 
-void showotherskills(const Character& c, Screen& screen) {
+void showotherskills(const Character& c, Writer& screen) {
     screen.write("Other Skills:  ");
     if (c.multitalented > 10) return screen.line("Lots");
     for (const profcode prof : every<profcode>) {
@@ -71,7 +70,7 @@ void showotherskills(const Character& c, Screen& screen) {
     endotherskills(c, screen);
 }
 
-void listotherskills(const Character& c, Screen& screen) {
+void listotherskills(const Character& c, Writer& screen) {
     screen.write("Other Skills:  ");
     for (const profcode prof : every<profcode>) {
         if (c.hasprof[prof] && !neverlisted.has(prof)) writeitem(screen, concat(profname(c, prof), "; "));
@@ -83,14 +82,14 @@ void listotherskills(const Character& c, Screen& screen) {
     endotherskills(c, screen);
 }
 
-void showhiproficiencies(const Character& c, Screen& screen) {
+void showhiproficiencies(const Character& c, Writer& screen) {
     if (counthiproficiencies(c) == 0) return;
     writehiproficiencies(c, screen, [&](hiprofcode skill) {
         return israted(skill) ? concat(" [", hiproftotal(c, skill), "]; ") : " [--]; ";
     });
 }
 
-void listhiproficiencies(const Character& c, Screen& screen) {
+void listhiproficiencies(const Character& c, Writer& screen) {
     writehiproficiencies(c, screen, [](hiprofcode) { return "; "; });
 }
 

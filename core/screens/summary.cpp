@@ -2,6 +2,7 @@
 
 #include "core/rules/weapons.h"
 #include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "core/screens/skills.h"
 
 namespace stargen {
@@ -11,15 +12,12 @@ constexpr int mostlanguages = 5;
 constexpr int mostweapons = 10;
 constexpr int mostinstruments = 3;
 
-// Breaks the line past `column`, or before a next item that would run past the edge of the screen.
-void wrappast(Screen& screen, int column, int indent, std::string_view next = "") {
-    if (screen.column() <= column && screen.fits(next)) return;
-    screen.line();
-    screen.write(repeated(" ", indent));
-}
+// The weapons go on under the first, and a language that ends past this column ends its row.
+constexpr int weaponsindent = 11;
+constexpr int lastlanguagecolumn = 65;
 
 // Without an age the line stays open.
-void showbody(const Character& c, Screen& screen) {
+void showbody(const Character& c, Writer& screen) {
     screen.write("Hit Points:   ", padded(c.hitpoints[c.level]), "  ");
     screen.write("   Height: ", c.height / 12, '\'', padded(c.height % 12), "\"   ");
     screen.write("Weight: ", c.isincorporeal ? "Incorporeal" : concat(c.weight), "   ");
@@ -27,32 +25,32 @@ void showbody(const Character& c, Screen& screen) {
 }
 
 // A wild talent or familiar follows a body line left open only where all of it has room there.
-void showwildtalent(const Character& c, Screen& screen) {
+void showwildtalent(const Character& c, Writer& screen) {
     writewrapping(screen, concat("Wild talent: ", c.wildtalentname, "; "));
     screen.line();
 }
 
-void showfamiliar(const Character& c, Screen& screen) {
+void showfamiliar(const Character& c, Writer& screen) {
     const std::string animal = concat("Familiar: A ", c.familiaranimal);
     const std::string name = c.familiarname.empty() ? "" : concat(" named ", c.familiarname);
     const std::string talent = c.familiarhastalent ? concat(" (", c.wildcattalent, "; ") : "";
     const std::string defense = c.familiarhastalent ? concat(c.wildcatdefense, ')') : "";
-    if (screen.column() > 1 && !screen.fits(concat(animal, name, talent, defense))) screen.line();
+    breakbefore(screen, concat(animal, name, talent, defense));
     screen.write(animal);
-    for (const std::string& piece : {name, talent, defense}) writewrapping(screen, piece, 4);
+    for (const std::string& piece : {name, talent, defense}) writewrapping(screen, piece, listindent);
     screen.line();
 }
 
-void showlanguages(const Character& c, Screen& screen) {
+void showlanguages(const Character& c, Writer& screen) {
     screen.write("Languages:    ");
     if (c.langnum > mostlanguages) return screen.line("Lots");
     for (int k = 1; k <= c.langnum; ++k) {
         const profcode kind = k <= c.langnum - c.modlan ? profcode::AncientLanguage : profcode::ModernLanguage;
         const std::string rating = c.profrating[k] > 0 ? concat(" [", c.profrating[k] + c.profmod[kind], ']') : "";
         const std::string item = concat(c.profspecific[k], rating, "; ");
-        wrappast(screen, Console::width, 4, item);
+        breakbefore(screen, item, {.indent = listindent});
         screen.write(item);
-        wrappast(screen, 65, 4);
+        breakbefore(screen, "", {.indent = listindent, .lastcolumn = lastlanguagecolumn});
     }
     screen.line();
 }
@@ -62,7 +60,7 @@ bool isdesignated(const Character& c, weaponcode weapon) {
            oneof(weapon, {c.wpnofchoice, c.wpnofexpertise, c.sharpshooterwpn, c.gladiatorwpn});
 }
 
-void showweapons(const Character& c, Screen& screen) {
+void showweapons(const Character& c, Writer& screen) {
     const std::vector<weaponcode> held = proficientweapons(c);
     screen.write("Weapons:  ");
     for (const weaponcode weapon : held) {
@@ -70,23 +68,23 @@ void showweapons(const Character& c, Screen& screen) {
         const std::string item =
             concat(weaponname(weapon), weapontags(c, weapon), c.weaponracebonus[weapon] ? " (race bonus)" : "",
                    c.weaponclassbonus[weapon] ? " (class bonus)" : "", "; ");
-        wrappast(screen, 59, 11, item);
+        breakbefore(screen, item, {.indent = weaponsindent, .lastcolumn = lastitemcolumn});
         screen.write(item);
     }
-    if (std::ssize(held) >= mostweapons) writewrapping(screen, "Etc.", 11);
+    if (std::ssize(held) >= mostweapons) writewrapping(screen, "Etc.", weaponsindent);
     screen.line();
 }
 
-void showinstruments(const Character& c, Screen& screen) {
+void showinstruments(const Character& c, Writer& screen) {
     screen.write("Instruments:  ");
     if (c.instruments > mostinstruments) return screen.line("Lots");
     for (int k = c.langnum + 1; k <= c.langnum + c.instruments; ++k) {
-        writewrapping(screen, concat(c.profspecific[k], " [", c.profrating[k], "]; "), 4);
+        writewrapping(screen, concat(c.profspecific[k], " [", c.profrating[k], "]; "), listindent);
     }
     screen.line();
 }
 
-void showappearance(const Character& c, Screen& screen) {
+void showappearance(const Character& c, Writer& screen) {
     screen.line("This character ", c.appearance1);
     for (const std::string_view text : {c.appearance2.view(), c.appearance3.view(), c.appearance4.view()}) {
         if (!text.empty()) screen.line(text);

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "stage1/prompts.h"
 
 namespace stargen::stage1 {

@@ -1,6 +1,7 @@
 #include "stage2/abilities/extraordinary_strength.h"
 
 #include "core/screens/displays.h"
+#include "core/screens/edge.h"
 
 namespace stargen::stage2 {
 namespace {

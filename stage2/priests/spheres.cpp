@@ -2,6 +2,7 @@
 
 #include "core/rules/levels.h"
 #include "core/rules/spheres.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage2/priests/krynn_gods.h"
 #include "stage2/priests/sphere_advice.h"
@@ -116,7 +117,9 @@ private:
         if (list.empty()) return;
         const bool affluent = forpriest_ && points_ > 15;
         const std::string advice = concat("* Consider choosing", affluent ? " major access to" : "", ": ", list);
-        screen.writeat(1, 22, Text<Console::width>(advice.substr(0, advice.rfind("; ", Console::width) + 2)));
+        screen.moveto(1, 22);
+        const auto room = static_cast<std::size_t>(roomleft(screen));
+        screen.write(advice.substr(0, std::min(room, advice.rfind("; ", room) + 2)));
     }
 
     void show(Screen& screen) const {

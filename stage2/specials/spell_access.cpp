@@ -2,6 +2,7 @@
 
 #include "core/rules/levels.h"
 #include "core/rules/spheres.h"
+#include "core/screens/edge.h"
 
 namespace stargen::stage2 {
 namespace {
@@ -101,51 +102,26 @@ constexpr SchoolName schools[] = {
 
 std::string_view indent(const Character& c) { return isdualclassed(c) ? "  " : ""; }
 
-// A list that runs on over several lines, keeping count of its column.
-class ListLines {
-public:
-    ListLines(const Character& c, Writer& out) : c_(c), out_(out) {}
+// The lists of spheres and schools go on under their first item; an item starts no row past this column.
+constexpr int lastspherecolumn = 60;
 
-    void write(std::string_view text) {
-        out_.write(text);
-        column_ += static_cast<int>(text.size());
-    }
-
-    void end() {
-        out_.line();
-        column_ = 1;
-    }
-
-    // Breaks the line past `lastcolumn`, or before a next item that would run past the edge of the screen.
-    void wrap(int lastcolumn = 60, std::string_view next = "") {
-        if (column_ <= lastcolumn && column_ + std::ssize(next) <= Console::width) return;
-        end();
-        write(concat("  ", indent(c_), indent(c_)));
-    }
-
-private:
-    const Character& c_;
-    Writer& out_;
-    int column_ = 1;
-};
+Breaks listbreaks(const Character& c, int lastcolumn = lastspherecolumn) {
+    return {.indent = textindent + 2 * static_cast<int>(indent(c).size()), .lastcolumn = lastcolumn};
+}
 
 // The spheres of a table that the character has in one way, each followed by its `ending`.
 void listspheres(const Character& c, Writer& out, const auto& table, Flag SphereFlags::*access, auto ending) {
     const auto held = [&](const SphereName& row) { return c.*(sphereflags[row.sphere].*access); };
-    ListLines list(c, out);
-    list.write(concat("  ", indent(c)));
-    if (std::ranges::none_of(table, held)) {
-        list.write("  None.  Is this really what you want?");
-        list.end();
-    }
+    out.write("  ", indent(c));
+    if (std::ranges::none_of(table, held)) out.line("  None.  Is this really what you want?");
     for (const SphereName& row : table) {
         if (!held(row)) continue;
         const std::string item = concat(row.name, ending(row.sphere));
-        list.wrap(row.sphere == Elemental ? 50 : Console::width, item);
-        list.write(item);
-        list.wrap();
+        breakbefore(out, item, listbreaks(c, row.sphere == Elemental ? lastlongitemcolumn : Console::width));
+        out.write(item);
+        breakbefore(out, "", listbreaks(c));
     }
-    list.end();
+    out.line();
 }
 
 }  // namespace
@@ -168,14 +144,13 @@ void showschools(const Character& c, Writer& out) {
     const auto held = [&](const SchoolName& row) { return c.*row.open; };
     out.line(indent(c), "Schools: ");
     if (std::ranges::none_of(schools, held)) out.line("  None.  Is this what you really want?");
-    ListLines list(c, out);
-    list.write(indent(c));
+    out.write(indent(c));
     for (const SchoolName& row : schools) {
         if (!held(row)) continue;
-        list.write(row.name);
-        list.wrap();
+        out.write(row.name);
+        breakbefore(out, "", listbreaks(c));
     }
-    list.end();
+    out.line();
 }
 
 }  // namespace stargen::stage2

@@ -1,6 +1,6 @@
 #include "stage3/finish/naming.h"
 
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "stage3/finish/personality.h"
 #include "stage3/finish/title_word.h"
 

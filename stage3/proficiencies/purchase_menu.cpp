@@ -3,7 +3,6 @@
 #include "core/rules/proficiencies.h"
 #include "core/rules/sub_abilities.h"
 #include "core/rules/traits.h"
-#include "core/screens/displays.h"
 #include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage3/proficiencies/offers.h"

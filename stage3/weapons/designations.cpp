@@ -1,6 +1,6 @@
 #include "stage3/weapons/designations.h"
 
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "stage3/weapons/availability.h"
 #include "stage3/weapons/weapon_menu.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/displays.h"
+#include "core/screens/edge.h"
 
 namespace stargen::stage3 {
 namespace {
@@ -53,26 +53,18 @@ std::vector<std::string_view> summarywords(const Character& c, weaponcode weapon
     return words;
 }
 
-constexpr std::string_view summaryindent = "  ";
-
-void nextsummaryrow(Screen& screen) {
-    screen.line();
-    screen.write(summaryindent);
-}
-
 // An entry that would run past the edge of the screen starts the next row, and a tag that still would, the row after.
+// An entry that ends past the column of long items ends its row.
 void showweapon(const Character& c, Screen& screen, weaponcode weapon) {
     const std::vector<std::string_view> words = summarywords(c, weapon);
     std::string entry;
     for (const std::string_view word : words) entry += word;
-    if (screen.column() > 1 + std::ssize(summaryindent) && !screen.fits(entry)) nextsummaryrow(screen);
+    breakbefore(screen, entry, {.indent = textindent});
     for (const std::string_view word : words) {
-        if (!screen.fits(word)) nextsummaryrow(screen);
+        breakbefore(screen, word, {.indent = textindent});
         screen.write(word);
     }
-
-    if (screen.column() <= 50) return screen.write(";  ");
-    nextsummaryrow(screen);
+    if (!breakbefore(screen, "", {.indent = textindent, .lastcolumn = lastlongitemcolumn})) screen.write(";  ");
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "core/screens/edge.h"
+
+#include <optional>
+
+namespace stargen {
+namespace {
+
+// Where a text that runs past `room` columns can break: the last blank within them that a word follows.
+std::optional<std::size_t> breakbefore(std::string_view text, std::size_t room) {
+    const std::size_t firstword = text.find_first_not_of(' ');
+    for (std::size_t at = std::min(room + 1, text.size() - 1); at > firstword; --at) {
+        if (text[at - 1] == ' ' && text[at] != ' ') return at;
+    }
+    return std::nullopt;
+}
+
+void nextrow(Writer& out, int indent) {
+    out.line();
+    out.write(repeated(" ", indent));
+}
+
+}  // namespace
+
+int roomleft(const Writer& out) { return Console::width + 1 - out.column(); }
+
+bool fits(const Writer& out, std::string_view text) { return std::ssize(text) < roomleft(out); }
+
+int rowsfor(std::string_view text) { return static_cast<int>(text.size()) / Console::width + 1; }
+
+bool breakbefore(Writer& out, std::string_view next, const Breaks& breaks) {
+    if (out.column() <= 1 + breaks.indent) return false;
+    if (out.column() <= breaks.lastcolumn && fits(out, next)) return false;
+    if (breaks.blankrest) out.write(repeated(" ", roomleft(out) - 1));
+    nextrow(out, breaks.indent);
+    return true;
+}
+
+void writewrapping(Writer& out, std::string_view piece, int indent) {
+    if (breakbefore(out, piece, {.indent = indent}) && piece.starts_with(' ')) piece.remove_prefix(1);
+    out.write(piece);
+}
+
+void writewrapped(Writer& out, std::string_view text, int indent) {
+    for (;;) {
+        const auto room = static_cast<std::size_t>(roomleft(out));
+        if (text.find_last_not_of(' ') + 1 <= room) return out.write(text.substr(0, room));
+        const auto next = breakbefore(text, room);
+        if (!next) return out.write(text);
+        out.write(text.substr(0, text.find_last_not_of(' ', *next - 1) + 1));
+        endopenline(out);
+        out.write(repeated(" ", indent));
+        text.remove_prefix(*next);
+    }
+}
+
+void endopenline(Writer& out) {
+    if (out.column() > 1) out.line();
+}
+
+}  // namespace stargen
