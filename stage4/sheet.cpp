@@ -46,7 +46,7 @@ void showcharacter(const Character& c, Screen& screen) {
     showsummary(c, screen);
     showtraits(c, screen);
     // Without traits the line stays empty, unless the rows below would push the first one off the screen.
-    if (screen.column() > 1 || screen.row() + rowsbelow < Console::height) screen.line();
+    emptylinebefore(screen, rowsbelow);
 }
 
 }  // namespace

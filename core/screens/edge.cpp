@@ -57,4 +57,10 @@ void endopenline(Writer& out) {
     if (out.column() > 1) out.line();
 }
 
+int rowsleft(const Screen& screen) { return Console::height - screen.row(); }
+
+void emptylinebefore(Screen& screen, int below) {
+    if (screen.column() > 1 || rowsleft(screen) > below) screen.line();
+}
+
 }  // namespace stargen

@@ -16,6 +16,9 @@ inline constexpr int listindent = 4;
 inline constexpr int lastitemcolumn = 59;
 inline constexpr int lastlongitemcolumn = 50;
 
+// The row of a menu's prompt, unless the menu reaches it.
+inline constexpr int promptrow = 24;
+
 // How a list breaks at the edge of the screen.
 struct Breaks {
     int indent = 0;                   // where the next row goes on
@@ -42,5 +45,11 @@ void writewrapping(Writer& out, std::string_view piece, int indent = 0);
 void writewrapped(Writer& out, std::string_view text, int indent = textindent);
 // Ends the line left open, if there is one: a row filled to the edge of the screen has moved on by itself.
 void endopenline(Writer& out);
+
+// The rows of the screen below the cursor's.
+int rowsleft(const Screen& screen);
+// Ends a line left open; an empty one is ended too where the `below` rows that follow still have room under it, and
+// so is left empty above them.
+void emptylinebefore(Screen& screen, int below);
 
 }  // namespace stargen

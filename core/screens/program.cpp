@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/screens/edge.h"
 #include "platform/descriptor.h"
 
 namespace stargen {
@@ -54,7 +55,7 @@ void titlescreen(Screen& screen, int stage) {
 
 void closingline(Screen& screen, std::string_view words) {
     // The empty line gives way where the screen has no row for both; a line left open is ended all the same.
-    if (screen.column() > 1 || screen.row() + 1 < Console::height) screen.line();
+    emptylinebefore(screen, 1);
     screen.line(words, datetext, " test version ", versiontext);
 }
 

@@ -7,6 +7,7 @@
 #include "core/rules/levels.h"
 #include "core/rules/sub_abilities.h"
 #include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "core/state/reset.h"
 #include "stage2/packages/class_screens.h"
 #include "stage2/packages/general_screen.h"
@@ -102,7 +103,7 @@ void grantallowance(Character& c, Dialogue& ask, classcode charclass) {
     const int allowance = classallowance(c);
     c.charpoints += allowance;
     // A later phase of a career follows the review of the one before, which may leave no room for these three rows.
-    if (ask.row() + 2 > Console::height) ask.clear();
+    if (rowsleft(ask) < 2) ask.clear();
     ask.write("The ");
     if (c.npcgrade != gradecode::NoGrade) ask.write(gradenames[c.npcgrade], ' ');
     ask.line(c.classname[charclass], c.charclass == NonAdventurer ? "" : " class", " receives ", allowance,

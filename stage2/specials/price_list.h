@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/screens/dialogue.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage2/specials/offers.h"
 
@@ -76,7 +77,5 @@ private:
 
     Menu<Row> rows_;
 };
-
-inline constexpr int promptrow = 24;
 
 }  // namespace stargen::stage2

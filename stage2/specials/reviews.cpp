@@ -5,6 +5,7 @@
 
 #include "core/rules/levels.h"
 #include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage2/specials/review_order.h"
 #include "stage2/specials/spell_access.h"
@@ -212,7 +213,7 @@ void writelist(Screen& screen, std::span<const std::string> list, const std::vec
 
 // Writes the review with its lists in as few columns as keep its first row and the question below it on the screen.
 void writereview(Screen& screen, const Review& review) {
-    const int room = Console::height - 1 - screen.row();  // an empty line and the question follow
+    const int room = rowsleft(screen) - 1;  // below the first row: an empty line and the question follow
     const std::vector<int>& left = fewestcolumns(
         columnlayouts, [&](const std::vector<int>& layout) { return rowsneeded(review, layout) <= room; });
     const std::vector<std::string> entries = fittedentries(review, left);

@@ -14,10 +14,6 @@ namespace {
 using enum profcode;
 
 constexpr int maxpurchases = 60;
-// The prompt has the row below the menu to itself, row 24 at the earliest. Four columns may grow by a row, which puts
-// the prompt on the last row of the screen; a menu longer than that, or one whose prompt needs a second row there,
-// takes five narrower columns.
-constexpr int firstpromptrow = 24;
 
 // Whoever has one of these may buy it again, to swim faster or to throw farther.
 constexpr ProfSet improvable{Swimming, Throwing};
@@ -217,14 +213,17 @@ std::string PurchaseMenu::entry(int position) const {
     return concat(padded(position), '.', mark(prof), label(prof));
 }
 
+// The prompt has the row below the menu to itself, the prompt row at the earliest. Four columns may grow by a row,
+// which puts the prompt on the last row of the screen; a menu longer than that, or one whose prompt needs a second row
+// there, takes five narrower columns.
 void PurchaseMenu::show(Screen& screen) const {
-    const int promptrow = std::max(firstpromptrow, columns_.rows + 1);
+    const int row = std::max(promptrow, columns_.rows + 1);
     screen.clear();
-    screen.moveto(1, promptrow);  // makes the room first: an entry that ends in the last column would scroll
+    screen.moveto(1, row);  // makes the room first: an entry that ends in the last column would scroll
     const std::vector<std::string> narrow = isnarrow() ? narrowentries() : std::vector<std::string>{};
     columns_.show(screen, size(), [&](int position) { return isnarrow() ? narrow[position - 1] : entry(position); });
 
-    screen.moveto(1, promptrow);
+    screen.moveto(1, row);
     writewrapped(screen, prompt());
 }
 

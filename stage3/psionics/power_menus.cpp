@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/screens/edge.h"
+
 namespace stargen::stage3 {
 namespace {
 
@@ -81,7 +83,7 @@ void showsciencemenu(Screen& screen, const Menu<Power>& menu, int level) {
 
 void showdevotionmenu(Screen& screen, const Menu<Power>& menu, int level) {
     showentries(screen, menu, devotionlayout(menu.size()));
-    screen.movebelow(24);
+    screen.movebelow(promptrow);
     screen.write("Devotion for character level ", level, "-- Enter your choice (1-", menu.size(), "): ");
 }
 
