@@ -12,38 +12,47 @@ int roomforname(const Entry& entry, int room) {
     return room - static_cast<int>(entry.number.size() + entry.after.size());
 }
 
-std::vector<std::string> fitentries(const std::vector<EntryPlace>& places) {
-    const auto cutsname = [](const EntryPlace& place) {
-        return widthof(place.entry) > place.room && roomforname(place.entry, place.room) < std::ssize(place.entry.name);
-    };
-    // A name that keeps all its letters is still one to be told from the others.
-    std::vector<std::string> shortened;
-    if (std::ranges::any_of(places, cutsname)) {
-        std::vector<NamePlace> names;
-        names.reserve(places.size());
-        for (const EntryPlace& place : places) {
-            const int length = std::ssize(place.entry.name);
-            names.push_back({place.entry.name, cutsname(place) ? roomforname(place.entry, place.room) : length});
-        }
-        shortened = shortnames(names);
-    }
+namespace {
 
+bool cutsname(const Entry& entry, int room) {
+    return widthof(entry) > room && roomforname(entry, room) < std::ssize(entry.name);
+}
+
+// The entry with its name as given, where the entry is cut.
+std::string fitted(const Entry& entry, int room, std::string_view name) {
+    if (cutsname(entry, room)) return concat(entry.number, name, entry.after);
+    std::string whole;
+    whole.reserve(widthof(entry));
+    whole.append(entry.number).append(entry.name).append(entry.after).append(entry.remark);
+    if (std::ssize(whole) > room) whole.resize(std::max(room, 0));
+    return whole;
+}
+
+}  // namespace
+
+std::vector<std::string> fitentries(const std::vector<EntryPlace>& places) {
     std::vector<std::string> texts;
     texts.reserve(places.size());
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        const auto& [entry, room] = places[k];
-        if (cutsname(places[k])) {
-            texts.push_back(concat(entry.number, shortened[k], entry.after));
-        } else {
-            std::string whole = concat(entry.number, entry.name, entry.after, entry.remark);
-            if (std::ssize(whole) > room) whole.resize(std::max(room, 0));
-            texts.push_back(std::move(whole));
-        }
+    if (std::ranges::none_of(places, [](const EntryPlace& place) { return cutsname(place.entry, place.room); })) {
+        for (const auto& [entry, room] : places) texts.push_back(fitted(entry, room, entry.name));
+        return texts;
     }
+    // A name that keeps all its letters is still one to be told from the others.
+    std::vector<NamePlace> names;
+    names.reserve(places.size());
+    for (const auto& [entry, room] : places) {
+        const int length = static_cast<int>(entry.name.size());
+        names.push_back({entry.name, cutsname(entry, room) ? roomforname(entry, room) : length});
+    }
+    const std::vector<std::string> shortened = shortnames(names);
+    for (std::size_t k = 0; k < places.size(); ++k)
+        texts.push_back(fitted(places[k].entry, places[k].room, shortened[k]));
     return texts;
 }
 
-std::string fitentry(const Entry& entry, int room) { return fitentries({{entry, room}}).front(); }
+std::string fitentry(const Entry& entry, int room) {
+    return fitted(entry, room, cutsname(entry, room) ? shortname(entry.name, roomforname(entry, room)) : entry.name);
+}
 
 Columns Columns::balanced(std::vector<int> left, int entries, int top) {
     const auto columns = static_cast<int>(left.size());
@@ -85,6 +94,13 @@ void Columns::show(Screen& screen, int count, const std::function<std::string(in
     for (int number = 1; number <= count; ++number) {
         place(screen, number);
         screen.write(textof(number));
+    }
+}
+
+void Columns::show(Screen& screen, const std::vector<std::string>& entries) const {
+    for (int number = 1; const std::string& entry : entries) {
+        place(screen, number++);
+        screen.write(entry);
     }
 }
 

@@ -107,6 +107,8 @@ struct Columns {
     std::vector<std::string> fit(int count, const std::function<Entry(int)>& entryof) const;
     // Writes the entries 1 to `count` in their places; one with an empty text leaves a gap.
     void show(Screen& screen, int count, const std::function<std::string(int)>& textof) const;
+    // The same for entries fitted already, from 1 on.
+    void show(Screen& screen, const std::vector<std::string>& entries) const;
 
 private:
     int columnof(int number) const;

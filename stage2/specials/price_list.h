@@ -33,18 +33,19 @@ public:
     bool any(auto test) const { return std::ranges::any_of(rows_, test); }
 
     // Writes the rows that have a label, each followed by what `suffixof` gives it and its price. A row too wide for
-    // its column has its label shortened: its number, suffix and price stay whole.
+    // its column has its label shortened: its number, suffix and price stay whole. The labels of a full menu are cut
+    // to 16 letters already, which may make two of them the same, so each is shortened on its own.
     void show(Screen& screen, const std::function<std::string(const Row&)>& labelof,
               const std::function<std::string(const Row&)>& suffixof = {}) const {
         const Columns layout = columns();
-        const std::vector<std::string> entries = layout.fit(rows_.size(), [&](int number) {
+        layout.show(screen, rows_.size(), [&](int number) {
             const Row& row = rows_[number];
             std::string label = labelof(row);
-            if (label.empty()) return Entry{};
-            return Entry{concat(padded(number), ". "), label,
-                         concat(suffixof ? suffixof(row) : "", " [", row.points, ']')};
+            if (label.empty()) return label;
+            const Entry entry{concat(padded(number), ". "), label,
+                              concat(suffixof ? suffixof(row) : "", " [", row.points, ']')};
+            return fitentry(entry, layout.room(number, rows_.size()));
         });
-        layout.show(screen, rows_.size(), [&](int number) { return entries[number - 1]; });
     }
 
     // As much of a name as fits into a column.

@@ -220,8 +220,11 @@ void PurchaseMenu::show(Screen& screen) const {
     const int row = std::max(promptrow, columns_.rows + 1);
     screen.clear();
     screen.moveto(1, row);  // makes the room first: an entry that ends in the last column would scroll
-    const std::vector<std::string> narrow = isnarrow() ? narrowentries() : std::vector<std::string>{};
-    columns_.show(screen, size(), [&](int position) { return isnarrow() ? narrow[position - 1] : entry(position); });
+    if (isnarrow()) {
+        columns_.show(screen, narrowentries());
+    } else {
+        columns_.show(screen, size(), [&](int position) { return entry(position); });
+    }
 
     screen.moveto(1, row);
     writewrapped(screen, prompt());

@@ -44,8 +44,7 @@ void Raises::show(Screen& screen) const {
     columns.rows = std::max(columns.rows, raisemenurows);
     columns.margins = {.column = 1, .edge = 1, .overempty = true};
     screen.clear();
-    const std::vector<std::string> entries = columns.fit(count, [&](int number) { return entry(number); });
-    columns.show(screen, count, [&](int number) { return entries[number - 1]; });
+    columns.show(screen, columns.fit(count, [&](int number) { return entry(number); }));
 }
 
 void Raises::apply(Character& c) const {
