@@ -31,13 +31,15 @@ void Console::write(std::string_view text) {
 
         text.remove_prefix(piece.size());
         column_ += static_cast<int>(piece.size());
-        if (column_ == width) endline();
+        if (column_ == width) nextrow();
     }
 }
 
-void Console::endline() {
+void Console::endline() { nextrow(); }
+
+void Console::nextrow() {
     if (row() >= height && row() == std::ssize(rows_)) scroll();
-    moveto(1, row() + 1);
+    place(1, row() + 1);
 }
 
 void Console::scroll() {
@@ -57,11 +59,13 @@ void Console::clear() {
         if (plain_) output_ += '\n';
     }
     rows_.assign(1, {});
-    moveto(1, 1);
+    place(1, 1);
     if (output_.size() >= buffersize) flush();
 }
 
-void Console::moveto(int column, int row) {
+void Console::moveto(int column, int row) { place(column, row); }
+
+void Console::place(int column, int row) {
     column_ = std::clamp(column, 1, width) - 1;
     row_ = std::max(row, 1) - 1;
     if (row_ >= std::ssize(rows_)) rows_.resize(row_ + 1);

@@ -18,13 +18,18 @@ public:
     static constexpr int height = 25;
 
     explicit Console(Terminal& terminal);
+    // Virtual, the writing and the moves of the cursor, for a test that watches the edges of the screen. The echo of a
+    // typed line goes through them too.
+    virtual ~Console() = default;
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     // Text wraps after the last column, and the picture scrolls when a line ends on its bottom row.
-    void write(std::string_view text);
-    void endline();
-    void clear();
+    virtual void write(std::string_view text);
+    virtual void endline();
+    virtual void clear();
     // A row below the 25th lengthens the picture until the next clear, for a menu that needs the room.
-    void moveto(int column, int row);
+    virtual void moveto(int column, int row);
     void beep();
 
     int column() const { return column_ + 1; }
@@ -35,7 +40,7 @@ public:
 
     // The first 80 characters of the next typed line; nothing at the end of the input. A character that has no place in
     // the code page is shown as "?" and read as `foreignmark`.
-    std::optional<std::string> readline();
+    virtual std::optional<std::string> readline();
     void waitforkey();
     void flush();
     // Whether any output has been lost.
@@ -48,6 +53,9 @@ private:
         std::size_t told = 0;  // how much of it the plain text has, unchanged since
     };
 
+    // The same as the public calls, unwatched, for the console's own use.
+    void nextrow();
+    void place(int column, int row);
     void scroll();
     void show(bool cursorrowlast);
     void draw(int windowrows);

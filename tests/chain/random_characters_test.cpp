@@ -90,12 +90,22 @@ TEST(ScreenCheck, NotesWhatRunsPastAnEdge) {
         {"a row that ends short of the last column",
          [&](Rig& rig) { rig.ask.writeat(69, 3, ten), rig.ask.line("Z"); },
          {}},
+        // The answer ends its line, and at a prompt on the bottom row scrolls the screen; only a clear next hides that.
+        {"more after an answer on the bottom row",
+         [](Rig& rig) { rig.ask.writeat(1, 25, "Okay? "), rig.ask.readline(), rig.ask.write("Z"); },
+         {{"Okay? Y", No}}},
+        {"a clear after an answer on the bottom row",
+         [](Rig& rig) { rig.ask.writeat(1, 25, "Okay? "), rig.ask.readline(), rig.ask.clear(), rig.ask.line("Z"); },
+         {}},
+        {"a long answer",
+         [&](Rig& rig) { rig.typed = {ten + ten}, rig.ask.writeat(70, 24, "Name: "), rig.ask.readline(); },
+         {}},
     };
     for (const auto& [what, show, noted] : cases) {
         Rig rig{"Y"};
         show(rig);
         std::vector<std::pair<std::string, Overrun::Filled>> overruns;
-        for (const Overrun& overrun : rig.ask.overruns) overruns.emplace_back(overrun.text, overrun.filled);
+        for (const Overrun& overrun : rig.console.overruns) overruns.emplace_back(overrun.text, overrun.filled);
         EXPECT_EQ(overruns, noted) << what;
     }
 }
@@ -105,13 +115,13 @@ TEST(ScreenCheck, ExcusesOnlyTheEchoedSheet) {
     Rig rig;
     rig.ask.moveto(1, 25);
     rig.ask.line();
-    rig.ask.echoingsheet = true;
+    rig.console.echoingsheet = true;
     rig.ask.line(std::string(90, '-'));
     rig.ask.line();
     rig.ask.clear();
     rig.ask.writeat(75, 3, "0123456789");
     std::vector<bool> ofsheet;
-    for (const Overrun& overrun : rig.ask.overruns) ofsheet.push_back(overrun.ofsheet);
+    for (const Overrun& overrun : rig.console.overruns) ofsheet.push_back(overrun.ofsheet);
     EXPECT_EQ(ofsheet, (std::vector{false, true, true, true, false}));
 }
 
@@ -180,7 +190,7 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     player.favourites = favourites;
     rig.player = player;
     rig.disk.onrename = [&](std::string_view name) {
-        if (issheet(rig.disk.identity(name))) rig.ask.echoingsheet = true;
+        if (issheet(rig.disk.identity(name))) rig.console.echoingsheet = true;
     };
     try {
         for (const Program program : programs) rig.run(program);
@@ -191,7 +201,7 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     const std::vector<Character> finished = rig.load(firstset);
     EXPECT_EQ(finished.size(), 1U);
     checksheet(sheetin(rig.disk), finished.at(0));
-    if (setting("STARGEN_SCREENS", 0) != 0) checkscreens(rig.ask.overruns);
+    if (setting("STARGEN_SCREENS", 0) != 0) checkscreens(rig.console.overruns);
     return finished.at(0);
 }
 

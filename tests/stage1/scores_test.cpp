@@ -123,7 +123,7 @@ TEST(Scores, DiceAssignedAtRandomAreListedWithinTheScreen) {
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(*first, "Constitution --> ..Constitution --> ..Constitution --> ...Intelligence --> ..");
     EXPECT_THAT(*std::next(first), testing::StartsWith("Intelligence --> ..Intelligence --> ."));
-    EXPECT_TRUE(rig.ask.overruns.empty());
+    EXPECT_TRUE(rig.console.overruns.empty());
 }
 
 TEST(Scores, RolledAfterTheClassTheyMeetItsNeeds) {

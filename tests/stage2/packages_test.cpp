@@ -357,7 +357,7 @@ TEST(NonAdventurerBonus, KeepsTheHeaderAndThePromptOnTheScreen) {
         EXPECT_EQ(screen.row(6 + std::ssize(lines)),
                   "You probably want to divide these between weapon and non-weapon proficiencies.");
         EXPECT_EQ(screen.prompt, "Press \"Enter\" to continue....");
-        EXPECT_TRUE(rig.ask.overruns.empty());
+        EXPECT_TRUE(rig.console.overruns.empty());
     }
 }
 

@@ -127,7 +127,7 @@ TEST(Naming, LongQuestionsAreShownWithinTheScreen) {
     for (const std::vector<std::string>& rows : asked) {
         EXPECT_FALSE(std::ranges::search(lines, rows).empty()) << testing::PrintToString(rows);
     }
-    EXPECT_TRUE(rig.ask.overruns.empty());
+    EXPECT_TRUE(rig.console.overruns.empty());
 }
 
 // Only a "?" typed as such asks for a random name or title.

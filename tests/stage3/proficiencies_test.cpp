@@ -171,7 +171,7 @@ TEST(Proficiencies, ALongMenuStaysOnTheScreen) {
         }
         for (int number = 1; number <= test.entries; ++number) EXPECT_THAT(menu.text(), HasSubstr(concat(number, '.')));
         EXPECT_THAT(menu.text(), Not(HasSubstr(concat(test.entries + 1, '.'))));
-        EXPECT_TRUE(rig.ask.overruns.empty());
+        EXPECT_TRUE(rig.console.overruns.empty());
     }
 }
 
@@ -212,7 +212,7 @@ TEST(Proficiencies, TheNarrowColumnsOfTheLongestMenuTellEveryEntryApart) {
         EXPECT_TRUE(names.insert(name).second) << place;
         ++number;
     }
-    EXPECT_TRUE(rig.ask.overruns.empty());
+    EXPECT_TRUE(rig.console.overruns.empty());
 }
 
 // An entry redrawn after a purchase keeps to its column, so that nothing spills onto the row below.

@@ -363,7 +363,7 @@ TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
           "You probably want to edit this file on your own word processor."}},
     };
     // The lines of the sheet itself are echoed as they stand.
-    rig.disk.onrename = [&](std::string_view) { rig.ask.echoingsheet = true; };
+    rig.disk.onrename = [&](std::string_view) { rig.console.echoingsheet = true; };
     for (const Case& each : cases) {
         rig.disk.files.clear();
         Character c = makecharacter(racecode::Human, classcode::Fighter);
@@ -379,7 +379,7 @@ TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
             EXPECT_FALSE(std::ranges::search(lines, rows).empty()) << testing::PrintToString(rows);
         }
     }
-    EXPECT_TRUE(std::ranges::all_of(rig.ask.overruns, &Overrun::ofsheet));
+    EXPECT_TRUE(std::ranges::all_of(rig.console.overruns, &Overrun::ofsheet));
 }
 
 }  // namespace

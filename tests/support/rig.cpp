@@ -19,49 +19,73 @@ std::string Picture::text() const {
     return all;
 }
 
-void WatchedDialogue::clear() {
+void WatchedConsole::clear() {
     filledrow_.reset();
+    scrolled_.reset();
     echoingsheet = false;
-    Dialogue::clear();
+    Console::clear();
 }
 
-void WatchedDialogue::moveto(int column, int row) {
+void WatchedConsole::moveto(int column, int row) {
+    goeson();
     filledrow_.reset();
-    Dialogue::moveto(column, row);
+    Console::moveto(column, row);
 }
 
-void WatchedDialogue::puttext(std::string_view text) {
-    if (text.empty()) return;
+void WatchedConsole::write(std::string_view text) {
+    if (echoing_ || text.empty()) return Console::write(text);
+    goeson();
     const int last = column() + static_cast<int>(text.size()) - 1;  // the column of the last character
-    const bool overruns = row() > Console::height || last > Console::width;
+    const bool overruns = row() > height || last > width;
     // Text after a filled row starts the next one, as a new line would: only a line end there leaves a row empty.
     if (overruns) note(text);
     filledrow_.reset();
     // Filling the bottom row scrolls the screen as a line end there does.
-    if (!overruns && last == Console::width) {
-        if (row() >= Console::height) {
+    if (!overruns && last == width) {
+        if (row() >= height) {
             note(text);
         } else {
             filledrow_ = text;
         }
     }
-    console().write(text);
+    Console::write(text);
 }
 
-void WatchedDialogue::endline() {
+void WatchedConsole::endline() {
+    if (echoing_) return Console::endline();
+    goeson();
     if (filledrow_) {
         note(*filledrow_, Overrun::Filled::ThenLineEnd);
-    } else if (row() >= Console::height) {
-        note(console().picture().at(row() - 1));
+    } else if (row() >= height) {
+        note(picture().at(row() - 1));
     }
     filledrow_.reset();
-    console().endline();
+    Console::endline();
 }
 
-void WatchedDialogue::note(std::string_view text, Overrun::Filled filled) {
-    const std::vector<std::string> picture = console().picture();
-    overruns.push_back(
-        {std::string(text), column(), row(), picture.empty() ? "" : picture.front(), filled, echoingsheet});
+std::optional<std::string> WatchedConsole::readline() {
+    filledrow_.reset();
+    const int promptcolumn = column(), promptrow = row();
+    const std::string prompt = picture().at(promptrow - 1);
+    echoing_ = true;
+    auto line = Console::readline();
+    echoing_ = false;
+    if (line && promptrow >= height) scrolled_ = overrun(prompt + *line, promptcolumn, promptrow);
+    return line;
+}
+
+void WatchedConsole::goeson() {
+    if (scrolled_) overruns.push_back(*scrolled_);
+    scrolled_.reset();
+}
+
+void WatchedConsole::note(std::string_view text, Overrun::Filled filled) {
+    overruns.push_back(overrun(text, column(), row(), filled));
+}
+
+Overrun WatchedConsole::overrun(std::string_view text, int column, int row, Overrun::Filled filled) const {
+    const std::vector<std::string> rows = picture();
+    return {std::string(text), column, row, rows.empty() ? "" : rows.front(), filled, echoingsheet};
 }
 
 Rig::Rig(std::uint64_t seed) : dice(seed) {
@@ -74,7 +98,7 @@ void Rig::type(const std::vector<std::string>& lines) { typed.insert(typed.end()
 
 void Rig::run(Program program) {
     ask.reset();
-    ask.endscreen();
+    console.endscreen();
     Machine machine{ask, disk, printer};
     program(machine);
 }
@@ -91,7 +115,6 @@ const std::string& Rig::transcript() {
 }
 
 std::optional<std::string> Rig::nextline() {
-    ask.endscreen();
     if (screens.size() > 20'000) throw Hang("the questions never end at: " + screen().prompt);
     screens.push_back(screen());
     if (typed.empty()) return player ? std::optional(player(screens.back())) : std::nullopt;

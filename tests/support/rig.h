@@ -27,8 +27,9 @@ struct Picture {
     std::string prompt;  // the row of the cursor
 };
 
-// Text that a program wrote past the last column of the screen, or a row that it ended as the last one: the console
-// wraps the one onto the next row, and for the other scrolls the first row of the screen away. A row filled to the
+// Text that a program wrote past the last column of the screen, or a row that it ended as the last one, or that an
+// answer typed there ended before the screen went on: the console wraps the one onto the next row, and for the others
+// scrolls the first row of the screen away. A row filled to the
 // last column is ended by the console itself, so that what is written next without a move of the cursor starts the
 // next row unindented, and a line end leaves that row blank.
 struct Overrun {
@@ -42,15 +43,20 @@ struct Overrun {
     bool ofsheet = false;  // while a sheet was echoed
 };
 
-// The real dialogue, noting every overrun.
-class WatchedDialogue final : public Dialogue {
+// The real console, noting every overrun, the echo of a typed line included.
+class WatchedConsole final : public Console {
 public:
-    using Dialogue::Dialogue;
+    using Console::Console;
 
+    void write(std::string_view text) override;
+    void endline() override;
     void clear() override;
     void moveto(int column, int row) override;
-    // Reading a line ends a screen, as does the start of a program: a prompt may fill its row, and the answer is
-    // read at the start of the next.
+    // Reading a line ends a screen: a prompt may fill its row, and the answer is read at the start of the next. The
+    // answer is as long as the player makes it, and ends its line; on the last row, where a prompt may stand, that
+    // line end is at fault only if the screen goes on rather than being cleared next.
+    std::optional<std::string> readline() override;
+    // The start of a program ends a screen too.
     void endscreen() { filledrow_.reset(); }
 
     std::vector<Overrun> overruns;
@@ -58,11 +64,15 @@ public:
     bool echoingsheet = false;
 
 private:
-    void puttext(std::string_view text) override;
-    void endline() override;
     void note(std::string_view text, Overrun::Filled filled = Overrun::Filled::No);
+    Overrun overrun(std::string_view text, int column, int row, Overrun::Filled filled = Overrun::Filled::No) const;
+
+    // A screen that goes on after the answer to its prompt on the last row scrolled it.
+    void goeson();
 
     std::optional<std::string> filledrow_;  // the text that filled the cursor's last row, until the cursor moves
+    bool echoing_ = false;
+    std::optional<Overrun> scrolled_;  // by the answer to a prompt on the last row, until the screen is cleared
 };
 
 // The real console and dialogue on devices in memory.
@@ -95,8 +105,8 @@ public:
     StoppedClock clock;
     MemoryDisk disk;
     PaperPrinter printer{disk};
-    Console console{terminal};
-    WatchedDialogue ask{console, dice, clock};
+    WatchedConsole console{terminal};
+    Dialogue ask{console, dice, clock};
 
 private:
     std::optional<std::string> nextline();
