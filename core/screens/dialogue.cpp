@@ -1,7 +1,9 @@
 #include "core/screens/dialogue.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/screens/edge.h"
 #include "platform/code_page.h"
 
 namespace stargen {
@@ -63,6 +65,7 @@ bool Dialogue::confirmtyped(const Show& show) {
 
 void Dialogue::getnumber(int low, int high) {
     gotnumber = goback = false;
+    drawnanswer_ = automatic();
     workline = autophase ? "??" : autoall ? "???" : readanswer();
     if (workline == "??") autophase = true;
     if (workline == "???") autoall = true;
@@ -87,10 +90,12 @@ void Dialogue::parsenumber() {
 void Dialogue::randomnumber(int low, int high) {
     numbergot = dice.between(low, high);
     gotnumber = true;
+    drawnanswer_ = true;
     write('.');
 }
 
 Reply Dialogue::yesno() {
+    drawnanswer_ = autoall;
     if (!autoall) workline = readanswer();
     if (autoall || workline == "?") workline = dice.random(2) == 1 ? "y" : "n";
     return reply();
@@ -118,9 +123,32 @@ std::optional<std::string> Dialogue::readtext() {
 }
 
 std::string Dialogue::readanswer() {
+    drawnanswer_ = false;
     auto line = console().readline();
     if (!line) throw RuntimeError(errorcode::ReadPastEnd, "the keyboard", "The input ended before the last question.");
     return std::move(*line);
+}
+
+void Dialogue::clear() {
+    drawnanswer_ = false;
+    Screen::clear();
+}
+
+void Dialogue::moveto(int column, int row) {
+    drawnanswer_ = false;
+    Screen::moveto(column, row);
+}
+
+void Dialogue::puttext(std::string_view text) {
+    if (!std::exchange(drawnanswer_, false)) return console().write(text);
+    const std::string held(text);  // the text is in the writer's buffer, which a break uses too
+    drawnanswer_ = !breakbefore(*this, held);
+    console().write(held);
+}
+
+void Dialogue::endline() {
+    drawnanswer_ = false;
+    console().endline();
 }
 
 void Dialogue::pause(std::chrono::milliseconds time) {

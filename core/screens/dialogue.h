@@ -68,6 +68,9 @@ public:
     // Whether the last number was drawn rather than typed.
     bool atrandom() const { return automatic() || workline == "?"; }
 
+    void clear() override;
+    void moveto(int column, int row) override;
+
     void waitforkey() { console().waitforkey(); }
     void pause(std::chrono::milliseconds time);
     // Forgets the last character's answers and random modes.
@@ -82,11 +85,16 @@ public:
     bool autoall = false;
 
 private:
+    void puttext(std::string_view text) override;
+    void endline() override;
     // A line from the keyboard as an answer, in which a character that has no place in the code page matches nothing.
     std::string readanswer();
     Reply reply() const;
 
     Clock& clock_;
+    // A typed answer ends its line; one that is drawn leaves the cursor behind its prompt, and what follows it on that
+    // row goes on to the next where it has no room.
+    bool drawnanswer_ = false;
 };
 
 }  // namespace stargen

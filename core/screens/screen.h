@@ -11,7 +11,7 @@ class Screen : public Writer {
 public:
     explicit Screen(Console& console) : console_(console) {}
 
-    // Virtual, like the writing, for a test that watches the cursor as well as the text.
+    // Virtual, like the writing, for the dialogue, which knows where a drawn answer has left the cursor.
     virtual void clear() { console_.clear(); }
     virtual void moveto(int column, int row) { console_.moveto(column, row); }
     // Moves to the start of this row or, if a long menu has reached it, of the first row below the menu.

@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "core/screens/edge.h"
 #include "stage1/prompts.h"
 
 namespace stargen::stage1 {
@@ -175,8 +174,7 @@ struct PointPool {
 int askpoints(int room, Dialogue& ask) {
     if (room == 1) return 1;
     const std::string prompt = concat("How many points? (1-", room, ") ");
-    // In the random modes no typed answer has ended the line of the last question.
-    return ask.number(1, room, [&] { writewrapping(ask, prompt); });
+    return ask.number(1, room, [&] { ask.write(prompt); });
 }
 
 Scores distributepoints(PointPool pool, dicecode method, Dialogue& ask) {
@@ -210,7 +208,7 @@ Scores assigndice(Dialogue& ask) {
             showunfilled(ask, hasroom, [&](abilitycode shown) { return concat(dice[shown], " dice"); });
             ask.write(remaining, " dice remain. To which ability will you devote additional dice? ");
         }));
-        writewrapping(ask, concat(abilities[ability].name, " --> "));
+        ask.write(abilities[ability].name, " --> ");
         const int room = std::min(mostdice - dice[ability], remaining);
         const int added = followup(ask, {1, room}, [&] {
             promptat(ask, 1, 15, 78, concat("How many dice? (1-", room, ") "));

@@ -1,7 +1,6 @@
 #include "stage2/abilities/extraordinary_strength.h"
 
 #include "core/screens/displays.h"
-#include "core/screens/edge.h"
 
 namespace stargen::stage2 {
 namespace {
@@ -56,13 +55,9 @@ void showpurchase(const Character& c, Screen& screen, int percentile, bool finis
 int howmanypoints(const Character& c, Dialogue& ask, int most) {
     constexpr std::string_view eleven = "Eleven total points will raise strength to 19...";
     const std::string prompt = concat("How many points (1-", most, ")? ");
-    // In the random modes no typed answer has ended the line of the last question.
-    if (mayreach19(c)) {
-        writewrapping(ask, eleven);
-        ask.line();
-    }
+    if (mayreach19(c)) ask.line(eleven);
     if (mayreach20(c)) ask.line("Twelve total points will raise strength to 20...");
-    writewrapping(ask, prompt);
+    ask.write(prompt);
     ask.getnumber(1, most);
     return ask.gotnumber && between(ask.numbergot, 1, most) ? ask.numbergot : 0;
 }

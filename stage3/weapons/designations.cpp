@@ -1,6 +1,5 @@
 #include "stage3/weapons/designations.h"
 
-#include "core/screens/edge.h"
 #include "stage3/weapons/availability.h"
 #include "stage3/weapons/weapon_menu.h"
 
@@ -94,11 +93,9 @@ bool maymaster(const Character& c) {
 // Each tier is offered only on top of the one before it.
 void masteryladder(Character& c, Dialogue& ask, weaponcode weapon) {
     const auto sell = [&](std::string_view offer, int price, bool& tier) {
-        const std::string question = concat(offer, weaponname(weapon), "? (Y/N) ");
         tier = price <= c.charpoints && ask.confirm([&] {
             if (!c.weaponmaster[weapon]) ask.clear();
-            // In the random modes no typed answer has ended the line of the last question.
-            writewrapping(ask, question);
+            ask.write(offer, weaponname(weapon), "? (Y/N) ");
         });
         if (tier) c.charpoints -= price;
         return tier;

@@ -64,6 +64,52 @@ TEST(Dialogue, ARandomAnswerLeavesAMenuWithNothingToChoose) {
     }
 }
 
+// A typed answer ends its line; a drawn one leaves the cursor behind its prompt. What follows goes on on that row, and
+// starts the next where the row has no room for it: the next prompt, or a dot of an answer drawn again.
+TEST(Dialogue, WhatFollowsADrawnAnswerStartsTheNextRowWhereItHasNoRoom) {
+    const std::string wide(60, '-'), wider(77, '-');
+    const auto asknumber = [](Dialogue& ask, std::string_view text) { ask.number(1, 4, [&] { ask.write(text); }); };
+    const auto askyesno = [](Dialogue& ask, std::string_view text) { ask.confirm([&] { ask.write(text); }); };
+    const Question secondonly{
+        .low = 1, .high = 2, .accepts = [](int n) { return n == 2; }, .drawagain = DrawAgain::Always};
+    struct Case {
+        const char* what;
+        std::vector<std::string> typed;
+        std::function<void(Dialogue&)> ask;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"numbers",
+         {"??"},
+         [&](Dialogue& ask) {
+             asknumber(ask, "Which? "), asknumber(ask, wide), asknumber(ask, "How many? (1-4) ");
+             asknumber(ask, "And then? (1-4) ");
+         },
+         {"Which? ??", wide + "How many? (1-4) ", "And then? (1-4) "}},
+        {"yes or no",
+         {"???"},
+         [&](Dialogue& ask) {
+             asknumber(ask, "Which? "), askyesno(ask, wide), askyesno(ask, "Sure? (Y/N) ");
+             askyesno(ask, "Really sure? (Y/N) ");
+         },
+         {"Which? ???", wide + "Sure? (Y/N) ", "Really sure? (Y/N) "}},
+        {"answers drawn again",
+         {"??"},
+         [&](Dialogue& ask) {
+             asknumber(ask, "Which? "), ask.choose(secondonly, [&] { ask.write(wider); }), asknumber(ask, "Next? ");
+         },
+         {"Which? ??", wider + "..", ".Next? "}},
+    };
+    for (const auto& [what, typed, ask, rows] : cases) {
+        Rig rig;
+        rig.type(typed);
+        rig.dice.loaded = {0, 0, 0, 0, 1};
+        ask(rig.ask);
+        EXPECT_EQ(rig.screen().rows, rows) << what;
+        EXPECT_TRUE(rig.console.overruns.empty()) << what;
+    }
+}
+
 // Outside the code page a typed character is a "?", which must not pass for a random answer.
 TEST(Dialogue, AnAnswerTypedWithAForeignCharacterIsAskedAgain) {
     for (const char* foreign : {"\u20AC", "\u20AC\u20AC", "\u20AC\u20AC\u20AC", "?\U0001F600"}) {
