@@ -5,7 +5,7 @@
 
 namespace stargen::stage2 {
 
-void shortheader(const Character& c, Screen& out) {
+void shortheader(const Character& c, Writer& out) {
     if (c.alignment != aligncode::NoAlignment) out.write(alignmentnames[c.alignment], ' ');
     out.write(c.racename[c.race], ' ', sexnames[c.sex], ' ');
     if (c.charclass != classcode::DualClass) {

@@ -33,7 +33,7 @@ void derivevalues(Character& c) {
 constexpr int rowsbelow = 2;
 
 // A sentence that would run past the edge of the screen starts the next line.
-void showtraits(const Character& c, Screen& screen) {
+void showtraits(const Character& c, Writer& screen) {
     for (const auto& trait : c.traitline) {
         if (!c.usetraits || trait.empty()) continue;
         writewrapping(screen, concat(trait, ".  "));

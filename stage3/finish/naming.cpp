@@ -30,7 +30,7 @@ std::optional<std::string> askfortext(Dialogue& ask, const Pieces&... prompt) {
 // summary's continued lines do above it.
 template <class... Pieces>
 void writequestion(Dialogue& ask, const Pieces&... question) {
-    writewrapped(ask, concat(question..., "? (Y/N) "), 4);
+    writewrapped(ask, concat(question..., "? (Y/N) "), listindent);
 }
 
 template <class... Pieces>

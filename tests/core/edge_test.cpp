@@ -1,0 +1,70 @@
+#include "core/screens/edge.h"
+
+#include <functional>
+
+#include "tests/support/rig.h"
+
+namespace stargen::test {
+namespace {
+
+// A writer that is no screen counts its own column, and so breaks where the screen does.
+TEST(Edge, EveryWriterBreaksWhereTheScreenDoes) {
+    const std::string thirty(30, 'w');
+    struct Case {
+        const char* what;
+        std::function<void(Writer&)> write;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"a text, at the blank before the word that has no room",
+         [](Writer& out) {
+             out.write(std::string(60, '-'));
+             writewrapped(out, "Is Zoe Ashgrove okay? (Y/N) ");
+         },
+         {std::string(60, '-') + "Is Zoe Ashgrove", "  okay? (Y/N) "}},
+        {"a list, before an item that would start past its last column",
+         [](Writer& out) {
+             for (int k = 0; k < 5; ++k) {
+                 breakbefore(out, "alpha; ", {.indent = listindent, .lastcolumn = 20});
+                 out.write("alpha; ");
+             }
+         },
+         {"alpha; alpha; alpha; ", "    alpha; alpha; "}},
+        {"a piece, at its leading blank, and never after a row of only its indent",
+         [&](Writer& out) {
+             out.write("Weapons:  ");
+             writewrapping(out, " " + thirty, listindent);
+             breakbefore(out, "", {.indent = listindent, .lastcolumn = 40});
+             writewrapping(out, " " + thirty + thirty + thirty, listindent);
+         },
+         {"Weapons:   " + thirty, "     " + thirty + thirty + thirty.substr(0, 15), thirty.substr(15)}},
+        {"a list that blanks the rest of the row it leaves",
+         [&](Writer& out) {
+             out.write(thirty, thirty);
+             breakbefore(out, thirty, {.indent = 1, .blankrest = true});
+             out.write("z");
+         },
+         {thirty + thirty + std::string(19, ' '), " z"}},
+    };
+    for (const auto& [what, write, rows] : cases) {
+        Rig rig;
+        write(rig.ask);
+        rig.ask.line();
+        const Picture screen = rig.screen();
+        EXPECT_EQ(std::vector(screen.rows.begin(), screen.rows.begin() + std::ssize(rows)), rows) << what;
+
+        TextWriter text;
+        write(text);
+        text.line();
+        // The screen goes on with a row that runs past its edge on the next.
+        std::vector<std::string> shown;
+        for (std::string line : linesof(text.text())) {
+            for (; line.size() > Console::width; line.erase(0, Console::width)) shown.push_back(line.substr(0, 80));
+            shown.push_back(line);
+        }
+        EXPECT_EQ(shown, rows) << what;
+    }
+}
+
+}  // namespace
+}  // namespace stargen::test
