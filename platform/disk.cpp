@@ -28,8 +28,8 @@ Written writefile(std::string_view name, int mode, std::string_view bytes) {
 
 }  // namespace
 
-// Only a name that leads to no file is a missing file; one that cannot be read for want of permission, or while too
-// many files are open, is there all the same.
+// Only a name that the system found to lead to no file is a missing file. Any other failure is not, be it a want of
+// permission or too many open files, which the system reports before it looks for the name at all.
 Opened SystemDisk::open(std::string_view name) {
     auto file = std::make_unique<std::ifstream>(toutf8(name), std::ios::binary);
     if (file->is_open()) return {.stream = std::move(file)};

@@ -10,12 +10,12 @@ InputFile::InputFile(std::unique_ptr<std::istream> stream, std::string_view name
 
 namespace {
 
-// A file that is there but cannot be read is an error also where a missing one is not. Null for a missing one.
+// A file that cannot be read for another reason than that it is missing is an error also where a missing one is not.
+// Null for a missing one.
 std::unique_ptr<std::istream> openifpresent(Disk& disk, std::string_view name) {
     Opened file = disk.open(name);
     if (!file.stream && !file.missing) {
-        throw RuntimeError(errorcode::UnreadableFile, name,
-                           concat("The file is there but cannot be read: ", file.reason, '.'));
+        throw RuntimeError(errorcode::UnreadableFile, name, concat("The file cannot be read: ", file.reason, '.'));
     }
     return std::move(file.stream);
 }

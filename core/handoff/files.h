@@ -18,7 +18,7 @@ inline constexpr std::string_view templatefilename = "CHARACT.TEM";
 // A file that is read from beginning to end. Reading past its end is error 100.
 class InputFile {
 public:
-    // A missing file is error 2, and one that is there but cannot be read error 5.
+    // A missing file is error 2, and one that cannot be read for another reason error 5.
     InputFile(Disk& disk, std::string_view name);
     // None for a missing file.
     static std::optional<InputFile> ifpresent(Disk& disk, std::string_view name);

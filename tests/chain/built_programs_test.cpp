@@ -89,8 +89,8 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
     runstages(1, 4);
     enum class Damage { NoPermission, LinkToItself, LinkToNothing };
     const std::tuple<Damage, int, std::string> damages[] = {
-        {Damage::NoPermission, 5, "The file is there but cannot be read: Permission denied."},
-        {Damage::LinkToItself, 5, "The file is there but cannot be read: Too many levels of symbolic links."},
+        {Damage::NoPermission, 5, "The file cannot be read: Permission denied."},
+        {Damage::LinkToItself, 5, "The file cannot be read: Too many levels of symbolic links."},
         {Damage::LinkToNothing, 2, "The file is missing. Run the five programs in their order."},
     };
     const std::tuple<int, std::string, bool> uses[] = {

@@ -204,7 +204,7 @@ TEST(Store, ASetFileThatIsThereButCannotBeReadSaysWhy) {
         rig.save({named("A")}, firstset);
         rig.disk.unreadable[name] = "Too many open files";
         EXPECT_EQ(errortextof([&] { rig.load(firstset); }),
-                  concat("Runtime error 5 at ", name, "\nThe file is there but cannot be read: Too many open files."));
+                  concat("Runtime error 5 at ", name, "\nThe file cannot be read: Too many open files."));
     }
 }
 
