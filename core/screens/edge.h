@@ -7,8 +7,8 @@
 
 namespace stargen {
 
-// How far a row that goes on from the one before is indented: a sentence or a list of names, and a list of the
-// summary or a long question of STARGEN3.
+// How far a row that goes on from the one before is indented: two columns for a sentence or a list of names, four
+// for a list of the summary or a long question of STARGEN3.
 inline constexpr int textindent = 2;
 inline constexpr int listindent = 4;
 

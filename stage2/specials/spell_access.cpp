@@ -102,7 +102,7 @@ constexpr SchoolName schools[] = {
 
 std::string_view indent(const Character& c) { return isdualclassed(c) ? "  " : ""; }
 
-// The lists of spheres and schools go on under their first item; an item starts no row past this column.
+// The lists of spheres and schools go on under their first item, and an item that ends past this column ends its row.
 constexpr int lastspherecolumn = 60;
 
 Breaks listbreaks(const Character& c, int lastcolumn = lastspherecolumn) {
