@@ -26,8 +26,7 @@ struct Place {
     }
 };
 
-// The one way a program fails. Only `runprogram` catches it; the read-ahead of STARGEN5, too, where the set ends too
-// early.
+// The one way a program fails. Only `runprogram` catches it.
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(errorcode code, std::string_view filename, std::string_view explanation);
