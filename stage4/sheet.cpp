@@ -25,7 +25,7 @@ void derivevalues(Character& c) {
     levellimits(c);
     computelevels(c, c.level);
     maxpress(c);
-    weightallowance(c);
+    settleidentity(c);
     clericalignment(c);
 }
 

@@ -102,10 +102,11 @@ void closinglines(const Character& c, Writer& sheet) {
     sheet.lines({"", "                    HAPPY ADVENTURING!", "", ""});
 }
 
+void settleidentity(Character& c) { weightallowance(c); }
+
 std::vector<std::vector<std::string>> identityruns(const Character& loaded) {
-    // Stage 4 takes the percentile from a half that is not 18 before it writes the scores.
     Character c = loaded;
-    weightallowance(c);
+    settleidentity(c);
     std::vector<std::vector<std::string>> runs;
     for (const auto writerun : {identitylines, scorelines, measurelines, closinglines}) {
         TemplateWriter run;

@@ -19,6 +19,10 @@ void measurelines(const Character& c, Writer& sheet);
 // What ends every template before its end line.
 void closinglines(const Character& c, Writer& sheet);
 
+// What stage 4 works out from the record before it writes the template, as far as these lines show it: the weight
+// allowance, for which a half that is not 18 loses its percentile.
+void settleidentity(Character& c);
+
 // Those lines as stage 4 writes them for a character as loaded, in runs: the first run begins the template, the last
 // ends it, and the others stand whole between them in this order.
 std::vector<std::vector<std::string>> identityruns(const Character& loaded);

@@ -241,10 +241,16 @@ TEST_F(SheetFile, AFullDiskIsError101AndSparesTheOldSheet) {
 }
 
 // Stage 4 writes the template from the set. A set made again after it, or another one under the same names, keeps the
-// names but not what was rolled or chosen for them. Each template is checked just before its own sheet.
+// names but not what was rolled or chosen for them. Each template is checked just before its own sheet, against what
+// stage 4 makes of the record: a half that is not 18 shows no percentile, whatever the record holds.
 TEST_F(SheetFile, ATemplateOfOtherCharactersUnderTheSameNamesIsError201) {
     using Change = void (*)(Character&);
-    const std::pair<std::string, Change> cases[] = {
+    struct Case {
+        std::string what;
+        Change change;
+        bool afterstage4 = true;
+    };
+    const Case cases[] = {
         {"nothing", nullptr},
         {"race", [](Character& c) { c.race = racecode::Dwarf; }},
         {"class", [](Character& c) { c.charclass = classcode::Ranger; }},
@@ -254,20 +260,30 @@ TEST_F(SheetFile, ATemplateOfOtherCharactersUnderTheSameNamesIsError201) {
         {"age", [](Character& c) { ++c.age; }},
         {"height", [](Character& c) { ++c.height; }},
         {"weight", [](Character& c) { ++c.weight; }},
+        {"percentiles on halves of 17 and 19, read by stage 4",
+         [](Character& c) {
+             c.muscle = 17;
+             c.estrmuscle = 50;
+             c.stamina = 19;
+             c.estrstamina = 40;
+         },
+         false},
     };
-    for (const auto& [what, change] : cases) {
+    for (const auto& [what, change, afterstage4] : cases) {
         rig.disk.files.clear();
         rig.typed.clear();
         Character al = finished(fighter("Al")), bo = finished(fighter("Bo"));
+        if (change && !afterstage4) change(bo);
         rig.save({al, bo}, firstset);
         rig.type({""});
         rig.run(stage4::stagefourmain);
-        if (change) change(bo);
+        if (change && afterstage4) change(bo);
         rig.save({al, bo}, firstset);
         rig.type({"y", "n", "y", "n"});
-        EXPECT_EQ(run(), change ? 201 : 0) << what;
+        const bool refused = change && afterstage4;
+        EXPECT_EQ(run(), refused ? 201 : 0) << what;
         EXPECT_TRUE(rig.disk.files.contains("Al.txt")) << what;
-        EXPECT_EQ(rig.disk.files.contains("Bo.txt"), !change) << what;
+        EXPECT_EQ(rig.disk.files.contains("Bo.txt"), !refused) << what;
     }
 }
 
