@@ -288,7 +288,9 @@ TEST_F(SheetFile, ATemplateOfOtherCharactersUnderTheSameNamesIsError201) {
 }
 
 // What the template says of who its character is stands in it as stage 4 wrote it, trailing blanks aside; the template
-// is whole, and nothing follows the last. A name and title too long for one line go on to the next.
+// is whole, and nothing follows the last. A name and title too long for one line go on to the next. The end line is
+// one only as it stands: with a blank after it, it is text, and the template goes on. A sheet that is refused leaves
+// an earlier one of its name as it was.
 TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
     Character al = fighter("Aldebrand Oskarsson of the Western Wilds");
     al.charactertitle = ", Warden of the Seven Gates and the Wall";
@@ -329,6 +331,7 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
         {"an end line inside the last", [&](Lines& edited) { edited.insert(edited.begin() + names[1] + 1, end); }, 1},
         {"text after the last", [](Lines& edited) { edited.push_back("more"); }, 1},
         {"the last without its end", [](Lines& edited) { edited.pop_back(); }, 1},
+        {"the last's end with a blank after it", [](Lines& edited) { edited.back() += ' '; }, 1},
         {"no second template", [&](Lines& edited) { edited.resize(ends[0] + 1); }, 1},
     };
     for (const Case& each : cases) {
@@ -339,10 +342,12 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
         std::string text;
         for (const std::string& line : edited) text += line + "\r\n";
         rig.disk.files["CHARACT.TEM"] = text;
+        rig.disk.files["Aldebran.txt"] = rig.disk.files["Bo.txt"] = "old";
         rig.type({"y", "n", "y", "n"});
         EXPECT_EQ(run(), each.sheets == 2 ? 0 : 201) << each.what;
-        EXPECT_EQ(rig.disk.files.contains("Aldebran.txt"), each.sheets > 0) << each.what;
-        EXPECT_EQ(rig.disk.files.contains("Bo.txt"), each.sheets > 1) << each.what;
+        EXPECT_EQ(rig.disk.files.at("Aldebran.txt") != "old", each.sheets > 0) << each.what;
+        EXPECT_EQ(rig.disk.files.at("Bo.txt") != "old", each.sheets > 1) << each.what;
+        EXPECT_EQ(rig.disk.files.size(), made.size() + 2) << each.what;
     }
 }
 
