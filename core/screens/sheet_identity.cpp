@@ -1,11 +1,11 @@
 #include "core/screens/sheet_identity.h"
 
 #include "core/handoff/template_writer.h"
+#include "core/rules/krynn_gods.h"
 #include "core/rules/levels.h"
 #include "core/rules/strength.h"
 #include "core/screens/displays.h"
 #include "core/screens/program.h"
-#include "core/state/krynn_gods.h"
 
 namespace stargen {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/rules/krynn_gods.h"
 #include "core/rules/levels.h"
 #include "core/rules/races.h"
 #include "core/rules/weapons.h"
-#include "core/state/krynn_gods.h"
 #include "stage4/equipment/armor.h"
 #include "stage4/notes.h"
 
