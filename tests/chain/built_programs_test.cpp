@@ -174,18 +174,47 @@ TEST_F(BuiltPrograms, AFullDiskTakesTheUnfinishedCharacterOutOfEveryFileOfTheSet
     for (const auto& [name, size] : sizes) EXPECT_EQ(folder.read(name).size(), size) << name;
 }
 
-// Another set under the same name, or the set that STARGEN3 made again, holds other rolls than those that the template
-// was written from, whatever the times of the files: a set restored with its times kept may be the older, and a disk
-// may keep whole seconds only. A STARGEN4 that stopped before it wrote a template of its own leaves it so.
+// The lines at the head of a template that say who its character is and that a remade set rolls again.
+std::vector<std::string> rolledlines(const std::string& templatetext) {
+    constexpr std::string_view labels[] = {
+        "NAME:",         "Race:",         "Class:",  "Level:",    "Hit points:", "Strength:", "Dexterity:",
+        "Constitution:", "Intelligence:", "Wisdom:", "Charisma:", "Age:",        "Height:",   "Weight:"};
+    std::vector<std::string> lines;
+    for (const std::string& line : linesof(templatetext)) {
+        if (std::ranges::any_of(labels, [&](std::string_view label) { return line.starts_with(label); }))
+            lines.push_back(line);
+        if (line.starts_with("Weight:")) break;
+    }
+    return lines;
+}
+
+// Another set under the same name and title, or the set that STARGEN3 made again, holds other rolls than those that
+// the template was written from, whatever the times of the files: a set restored with its times kept may be the older,
+// and a disk may keep whole seconds only. A STARGEN4 that stopped before it wrote a template of its own leaves it so.
+// A remake whose rolls all come out as before is the same character to STARGEN5, and is made again.
 TEST_F(BuiltPrograms, ATemplateOfOtherRollsIsRefusedWhateverItsTime) {
     for (const int firstremade : {1, 3}) {
         for (const auto& [name, bytes] : files()) std::filesystem::remove(folder.path() / name);
         player = Player(Style::AtRandom, 1);
         player.names = {"Al"};
+        player.title = "Bold";
         runstages(1, 5);
-        player = Player(Style::AtRandom, 2);
-        player.names = {"Al"};
-        runstages(firstremade, 3);
+        const std::vector<std::string> written = rolledlines(folder.read("CHARACT.TEM"));
+        ASSERT_EQ(written.at(0), "NAME:         Al the Bold");
+        for (int remakes = 1;; ++remakes) {
+            ASSERT_LE(remakes, 10) << "from STARGEN" << firstremade << ", the rolls came out as before every time";
+            player = Player(Style::AtRandom, 1 + remakes);
+            player.names = {"Al"};
+            player.title = "Bold";
+            runstages(firstremade, 3);
+            ScratchFolder copy;
+            for (const auto& [name, bytes] : files())
+                std::filesystem::copy_file(folder.path() / name, copy.path() / name);
+            ASSERT_EQ(runbuilt(4, copy.path(), std::ref(player)).status, 0);
+            const std::vector<std::string> remade = rolledlines(copy.read("CHARACT.TEM"));
+            ASSERT_EQ(remade.at(0), written.at(0)) << "the NAME lines";
+            if (remade != written) break;
+        }
         const auto time = std::filesystem::last_write_time(folder.path() / "CHARACT.TEM");
         for (const auto& [name, bytes] : files()) std::filesystem::last_write_time(folder.path() / name, time);
         const auto before = files();

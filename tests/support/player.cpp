@@ -62,6 +62,7 @@ std::string Player::operator()(const Picture& screen) {
         return dice_.onein(approval ? 12 : 2) && !(approval && style_ == Style::AtRandom) ? "n" : "y";
     }
     if (asks("Name: ")) return "Pat";
+    if (asks("Title: ") && !title.empty()) return title;
     if (asks("Title: ") || asks("Name the ")) return dice_.onein(2) ? "?" : "Bold";
     if (asks("Tell something else")) return "likes tea.";
     return lastanswer_ = number(screen, prompt);

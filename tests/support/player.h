@@ -22,6 +22,8 @@ public:
 
     // The names to give, in order; when they run out the characters are numbered.
     std::vector<std::string> names;
+    // The title to type for every character; without one, the player now types one and now takes the program's.
+    std::string title;
     // Menu entries that are nearly always taken when they are on offer.
     std::vector<std::string> favourites;
 
