@@ -30,6 +30,8 @@ bool holdsruns(Lines lines, const std::vector<std::vector<std::string>>& runs) {
     if (!std::ranges::equal(lines.first(first.size()), first, sameline)) return false;
     if (!std::ranges::equal(lines.last(last.size()), last, sameline)) return false;
     lines = lines.subspan(first.size(), lines.size() - first.size() - last.size());
+    // The lines that end a template stand once in it, or it has run on into the next character's.
+    if (!std::ranges::search(lines, last, sameline).empty()) return false;
     for (const auto& run : std::span(runs).subspan(1, runs.size() - 2)) {
         const auto found = std::ranges::search(lines, run, sameline);
         if (found.empty()) return false;
