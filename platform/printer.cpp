@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/code_page.h"
@@ -23,12 +24,17 @@ const char* printerpath() {
 
 std::string SystemPrinter::name() const { return fromutf8(printerpath()); }
 
-// A missing device is not created as a file, and a pipe that nobody reads is not waited for.
+// A missing device is not created as a file, and a pipe that nobody reads is not waited for. A missing file is made
+// only where nothing holds its name, not even a link that leads nowhere.
 bool SystemPrinter::open() {
     close();
     const char* path = printerpath();
-    const int create = std::string_view(path).starts_with("/dev/lp") ? 0 : O_CREAT;
-    descriptor_ = ::open(path, O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | create, 0666);
+    constexpr int mode = O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK;
+    descriptor_ = ::open(path, mode);
+    if (descriptor_ < 0 && errno == ENOENT && !std::string_view(path).starts_with("/dev/lp")) {
+        descriptor_ = ::open(path, mode | O_CREAT | O_EXCL, 0666);
+        created_ = descriptor_ >= 0;
+    }
     return descriptor_ >= 0 && fcntl(descriptor_, F_SETFL, O_APPEND) == 0;
 }
 
@@ -48,6 +54,15 @@ bool SystemPrinter::write(std::string_view text) { return writeall(descriptor_, 
 void SystemPrinter::close() {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = -1;
+    created_ = false;
+}
+
+// The name is removed only while it still leads to the file that was made.
+void SystemPrinter::discard() {
+    struct stat named {};
+    const char* path = printerpath();
+    if (created_ && lstat(path, &named) == 0 && fileid() == FileId{named.st_dev, named.st_ino}) unlink(path);
+    close();
 }
 
 }  // namespace stargen

@@ -20,6 +20,8 @@ public:
     virtual bool needspacing() const = 0;
     virtual bool write(std::string_view text) = 0;
     virtual void close() = 0;
+    // Closes the printer and removes the file that opening it made, if it made one.
+    virtual void discard() = 0;
 };
 
 // The device or file named by STARGEN_PRINTER, else the first parallel port. It is appended to.
@@ -36,9 +38,11 @@ public:
     bool needspacing() const override;
     bool write(std::string_view text) override;
     void close() override;
+    void discard() override;
 
 private:
     int descriptor_ = -1;
+    bool created_ = false;  // whether opening it made the file
 };
 
 }  // namespace stargen

@@ -44,11 +44,12 @@ Destination writesheetfile(const Character& c, const Sheet& sheet, SheetNames& n
 }
 
 // Echoes the template and, if asked to, feeds the printer at its pace. False when the printer let the printout down,
-// or opened a file that a sheet could not take.
+// or opened a file that a sheet could not take; a file that opening it made for nothing is removed again.
 bool showandprint(const Sheet& sheet, bool printsheet, SheetNames& names, Machine& machine) {
     Printer& printer = machine.printer;
-    bool printing =
-        printsheet && names.mayprintto(printer.name()) && printer.open() && names.mayprintto(printer.fileid());
+    const bool opened = printsheet && names.mayprintto(printer.name()) && printer.open();
+    bool printing = opened && names.mayprintto(printer.fileid());
+    if (opened && !printing) printer.discard();
     for (const auto& [echo, printout] : sheet.steps) {
         machine.ask.line(echo);
         printing = printing && printer.write(printout);

@@ -21,8 +21,8 @@ public:
     // Says why the name cannot be had, and offers it no more for this sheet.
     void refuse(std::string_view name, std::string_view reason, Dialogue& ask);
     void markwritten(std::string_view name);
-    // The printout may go to no file that a sheet may not take. The printer's name is tried before it is opened, so
-    // that opening it makes none of the generator's files, and then the file that it opened.
+    // The printout may go to no file that a sheet may not take. The printer's name is tried before it is opened, and
+    // then the file that it opened, whatever name or link led there.
     bool mayprintto(std::string_view name);
     bool mayprintto(std::optional<FileId> printer);
 

@@ -35,6 +35,19 @@ protected:
         }
     }
 
+    // Runs STARGEN5 with the printer named so, answering yes to every question; gives all that the screen showed.
+    std::string printingto(const char* printer) {
+        setenv("STARGEN_PRINTER", printer, 1);
+        std::string shown;
+        const Outcome outcome = runbuilt(5, folder.path(), [&](const Picture& screen) {
+            shown += screen.text();
+            return "y";
+        });
+        unsetenv("STARGEN_PRINTER");
+        EXPECT_EQ(outcome.status, 0) << printer;
+        return shown;
+    }
+
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> contents;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -299,15 +312,7 @@ TEST_F(BuiltPrograms, ThePrinterIsNoneOfTheGeneratorsFiles) {
     std::filesystem::create_directory_symlink(".", folder.path() / "€");
     const auto before = files();
     for (const char* printer : {"kxlongin.d1", "printer", "€/kxlongin.d1"}) {
-        setenv("STARGEN_PRINTER", printer, 1);
-        std::string shown;
-        const Outcome outcome = runbuilt(5, folder.path(), [&](const Picture& screen) {
-            shown += screen.text();
-            return "y";
-        });
-        unsetenv("STARGEN_PRINTER");
-        EXPECT_EQ(outcome.status, 0) << printer;
-        EXPECT_THAT(shown, HasSubstr("Al.txt could not be sent to the printer ")) << printer;
+        EXPECT_THAT(printingto(printer), HasSubstr("Al.txt could not be sent to the printer ")) << printer;
         auto after = files();
         EXPECT_EQ(std::ranges::count(linesof(after["Al.txt"]), "                    HAPPY ADVENTURING!"), 1);
         after.erase("Al.txt");
@@ -316,16 +321,35 @@ TEST_F(BuiltPrograms, ThePrinterIsNoneOfTheGeneratorsFiles) {
     runstages(5, 5);
 }
 
+// Nor does it make one that is missing, by a name that looks like no generator's file or a link that leads there.
+TEST_F(BuiltPrograms, ThePrinterMakesNoneOfTheGeneratorsFiles) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    std::filesystem::remove(folder.path() / "stargen.def");
+    std::filesystem::remove(folder.path() / "dmraces.def");
+    std::filesystem::create_directory_symlink(".", folder.path() / "€");
+    std::filesystem::create_symlink("stargen.def", folder.path() / "lp");
+    const auto before = files();
+    for (const char* printer : {"€/dmraces.def", "lp"}) {
+        EXPECT_THAT(printingto(printer), HasSubstr("Al.txt could not be sent to the printer ")) << printer;
+        auto after = files();
+        after.erase("Al.txt");
+        EXPECT_TRUE(after == before) << printer;
+    }
+    runstages(1, 5);
+}
+
+// A file that is not there is made for the printout.
 TEST_F(BuiltPrograms, ThePrintoutIsAddedToTheNamedFile) {
     player.names = {"Al"};
     runstages(1, 4);
     std::ofstream(folder.path() / "paper") << "earlier\r\n";
-    setenv("STARGEN_PRINTER", "paper", 1);
-    const Outcome outcome = runbuilt(5, folder.path(), [](const Picture&) { return "y"; });
-    unsetenv("STARGEN_PRINTER");
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(folder.read("paper"), StartsWith("earlier\r\n\r\n\r\n\r\n " + linesof(folder.read("Al.txt")).at(0)));
-    EXPECT_THAT(folder.read("paper"), HasSubstr("HAPPY ADVENTURING!"));
+    for (const auto& [printer, earlier] : {std::pair{"paper", "earlier\r\n"}, std::pair{"new paper", ""}}) {
+        printingto(printer);
+        EXPECT_THAT(folder.read(printer),
+                    StartsWith(concat(earlier, "\r\n\r\n\r\n ", linesof(folder.read("Al.txt")).at(0))));
+        EXPECT_THAT(folder.read(printer), HasSubstr("HAPPY ADVENTURING!")) << printer;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ public:
     bool needspacing() const override { return isdevice; }
     bool write(std::string_view text) override;
     void close() override {}
+    void discard() override {}
 
     bool online = true, isdevice = false, jammed = false;
     std::string device = "LPT1", paper;
