@@ -94,6 +94,11 @@ std::string draftname(std::string_view name, int attempt) {
 
 // Once the other constructor has returned, the destructor removes whatever was left of the draft.
 Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes) : Draft(disk, name, bytes, MayBeUnopened{}) {
+    if (nonamefree_) {
+        throw RuntimeError(errorcode::WriteFailed, name_,
+                           concat("The file could not be written: no name for its draft is free beside it, from ",
+                                  draftname(name_, 0), " to ", draftname(name_, draftnames - 1), '.'));
+    }
     if (!draftname_) writefailed(name_);
 }
 
@@ -109,6 +114,7 @@ Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUno
         if (written == Written::Whole) draftname_ = std::move(draft);
         return;
     }
+    nonamefree_ = true;
 }
 
 Draft::~Draft() {

@@ -67,6 +67,7 @@ private:
     Disk& disk_;
     std::string name_;
     std::optional<std::string> draftname_;  // while there is a draft of this run's to put in place or remove
+    bool nonamefree_ = false;               // every name for a draft was held already
 };
 
 // Gives the file new contents; after a failure it still has the old ones.

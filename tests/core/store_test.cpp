@@ -197,6 +197,25 @@ TEST(Store, ACutBackThatFailsIsTold) {
     }
 }
 
+// Files left from runs killed while saving may take every name for a draft; that is what the error says, and no file
+// changes. One free name is enough.
+TEST(Store, ADraftNeedsANameThatNoFileHolds) {
+    for (const bool onefree : {false, true}) {
+        Rig rig;
+        rig.disk.files["CHARACT.TEM"] = "old";
+        rig.disk.files["CHARACT.TEM.new"] = "left";
+        for (int i = 1; i <= 99; ++i) rig.disk.files[concat("CHARACT.TEM.new", i)] = "left";
+        if (onefree) rig.disk.files.erase("CHARACT.TEM.new37");
+        auto expected = rig.disk.files;
+        expected["CHARACT.TEM"] = onefree ? "new" : "old";
+        EXPECT_EQ(errortextof([&] { replacefile(rig.disk, "CHARACT.TEM", "new"); }),
+                  onefree ? ""
+                          : "Runtime error 101 at CHARACT.TEM\nThe file could not be written: no name for its draft is "
+                            "free beside it, from CHARACT.TEM.new to CHARACT.TEM.new99.");
+        EXPECT_EQ(rig.disk.files, expected) << onefree;
+    }
+}
+
 // Only a file that is not there is reported as missing.
 TEST(Store, ASetFileThatIsThereButCannotBeReadSaysWhy) {
     for (const std::string& name : handofffilenames(firstset)) {
