@@ -232,12 +232,12 @@ TEST_F(SheetFile, AFailedDeviceIsNotPaced) {
 TEST_F(SheetFile, AFullDiskIsError101AndSparesTheOldSheet) {
     handon({"Al"});
     rig.disk.files["Al.txt"] = "old";
+    const std::map<std::string, std::string> before = rig.disk.files;
     rig.disk.changesleft = 0;
     rig.type({"y", "n"});
     EXPECT_EQ(run(), 101);
     EXPECT_THAT(rig.transcript(), Not(HasSubstr("now resides")));
-    EXPECT_EQ(rig.disk.files["Al.txt"], "old");
-    EXPECT_FALSE(rig.disk.files.contains("Al.txt.new"));
+    EXPECT_EQ(rig.disk.files, before);
 }
 
 // Stage 4 writes the template from the set. A set made again after it, or another one under the same names, keeps the
