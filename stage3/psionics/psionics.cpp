@@ -6,6 +6,7 @@
 #include "core/rules/psionics.h"
 #include "core/rules/specials.h"
 #include "core/screens/displays.h"
+#include "core/screens/edge.h"
 #include "stage3/psionics/powers.h"
 
 namespace stargen::stage3 {
@@ -110,7 +111,7 @@ void choosepowers(Character& c, Dialogue& ask) {
 }
 
 void assignlevels(Character& c, Dialogue& ask) {
-    ask.line();
+    emptylinebefore(ask, 0);
     assignphase(c);
     choosedisciplines(c, ask);
     if (ask.goback) return;

@@ -148,6 +148,24 @@ TEST(PsionicsPhase, LongMenusTakeMoreColumnsAndKeepThePromptClear) {
     }
 }
 
+// "x" at a menu whose prompt stands on the last row but one leaves the cursor on the last row, from where the phase
+// starts again without ending a line, which would scroll the screen.
+TEST(PsionicsPhase, GoingBackFromAFullMenuScrollsNothing) {
+    Character c = psionicist(9);
+    c.psionicmax = 9;
+    PsionicPreference preference;
+    Rig rig;
+    rig.player = [&, wentback = false](const Picture& screen) mutable -> std::string {
+        return screen.rows.size() == 24 && !std::exchange(wentback, true) ? "x" : "?";
+    };
+    choosepsionics(c, rig.ask, preference);
+    ASSERT_TRUE(rig.ask.goback);
+    EXPECT_EQ(rig.ask.row(), 25);
+    choosepsionics(c, rig.ask, preference);
+    EXPECT_FALSE(rig.ask.goback);
+    EXPECT_TRUE(rig.console.overruns.empty());
+}
+
 TEST(PsionicsPhase, AWildTalentGetsThreeModesAndANonAdventurerOne) {
     for (const auto& [charclass, modes] : {std::pair{classcode::Fighter, 3}, {classcode::NonAdventurer, 1}}) {
         Character c = makecharacter(racecode::Human, charclass);
