@@ -1,6 +1,7 @@
 #include "stage1/campaign/options.h"
 
 #include "core/handoff/files.h"
+#include "core/screens/edge.h"
 #include "stage1/campaign/option_table.h"
 #include "stage1/campaign/race_editor.h"
 #include "stage1/prompts.h"
@@ -11,7 +12,7 @@ namespace {
 // The settings file has one byte for each option, in their order.
 void loadoptions(Character& c, Screen& screen, Disk& disk) {
     reset<CampaignOptions>(c);
-    screen.line();
+    emptylinebefore(screen, 0);
     auto file = InputFile::ifpresent(disk, settingsfilename);
     if (!file) return;
 

@@ -31,6 +31,17 @@ TEST(Options, AcceptingTheDefaultsWritesThem) {
     expectfile("stage1/expected/options.txt", screensat(rig, {0, 1, 2, 3}));
 }
 
+// An answer to the title screen as long as a row takes the cursor down to the last; the options start from there
+// without ending a line, which would scroll the screen.
+TEST(Options, ALongAnswerAtTheTitleScrollsNothing) {
+    Rig rig{std::string(Console::width, 'w')};
+    titlescreen(rig.ask, 1);
+    rig.ask.readline();
+    ASSERT_EQ(rig.ask.row(), Console::height);
+    settle(rig, accept);
+    EXPECT_TRUE(rig.console.overruns.empty());
+}
+
 TEST(Options, ChangesAreWrittenAndComeBackInTheNextRun) {
     const std::pair<Lines, std::map<int, char>> cases[] = {
         {{"x", "29", "2", "6", "7", "28"}, {{2, 1}, {6, 0}, {7, 69}, {28, 1}}},
