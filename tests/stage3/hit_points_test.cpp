@@ -39,6 +39,21 @@ TEST(Rerolls, OnlyABetterRollCountsAndTheBestIsNotSold) {
     EXPECT_FALSE(rig.ask.goback);
 }
 
+// Each answer that is neither yes nor no takes a row; on the last row it would scroll the screen, so the question is
+// asked again at the top of a clear one.
+TEST(Rerolls, TheQuestionAskedAgainStaysOnTheScreen) {
+    Character c = rolled(makecharacter(racecode::Human, Fighter), 5, 3);
+    c.charpoints = 10;
+    Rig rig{"2"};
+    rig.type(std::vector<std::string>(30, "x"));
+    rig.type({"n"});
+    rig.dice.loaded = {1};
+    rerollhitpoints(c, rig.ask);
+    EXPECT_TRUE(rig.typed.empty());
+    EXPECT_TRUE(rig.console.overruns.empty());
+    EXPECT_THAT(rig.screens.back().row(1), testing::StartsWith("You have 8 character points left."));
+}
+
 TEST(Rerolls, TheHitPointBonusRidesOnTheNewRollToo) {
     const struct {
         bool bonus;
