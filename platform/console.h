@@ -18,8 +18,8 @@ public:
     static constexpr int height = 25;
 
     explicit Console(Terminal& terminal);
-    // Virtual, the writing and the moves of the cursor, for a test that watches the edges of the screen. The echo of a
-    // typed line goes through them too.
+    // Virtual, the writing, the moves of the cursor and the showing, for a test that watches the edges of the screen.
+    // The echo of a typed line goes through them too.
     virtual ~Console() = default;
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -42,7 +42,8 @@ public:
     // the code page is shown as "?" and read as `foreignmark`.
     virtual std::optional<std::string> readline();
     void waitforkey();
-    void flush();
+    // Shows the picture as it stands.
+    virtual void flush();
     // Whether any output has been lost.
     bool failed() const { return failed_; }
 

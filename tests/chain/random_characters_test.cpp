@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 
 #include "core/handoff/sheet_template.h"
 #include "core/rules/levels.h"
@@ -43,16 +44,40 @@ void checksheet(const std::string& sheet, const Character& c) {
     EXPECT_TRUE(contains(sheet, level) && contains(sheet, hitpoints)) << level << hitpoints;
 }
 
+// Where the overruns of a character were noted: the first of each program and the end, and the screen on which
+// STARGEN3 starts to name the character, below its summary.
+struct Places {
+    std::array<std::size_t, 7> programs{};  // from 1
+    int naming = std::numeric_limits<int>::max();
+};
+
+// The screens that still scroll, for fewer than two random characters in a hundred, by a line ended on the last row:
+// STARGEN4's, where the summary above its "Working..." and closing line leaves them no room; STARGEN3's summary, which
+// may be that tall itself, and its naming questions, which follow it line after line; and a menu whose answers, drawn
+// again, fill the last row with their dots.
+bool stillscrolls(const Overrun& overrun, std::size_t index, const Places& places) {
+    if (overrun.row < Console::height || overrun.pastcolumn || overrun.filled != Overrun::Filled::No) return false;
+    const bool ofstage3 = index >= places.programs[3] && index < places.programs[4];
+    const bool ofstage4 = index >= places.programs[4] && index < places.programs[5];
+    const bool ofsummary = std::ranges::any_of(
+        overrun.picture, [](const std::string& row) { return row.starts_with("This character has "); });
+    const bool ofnaming = ofstage3 && (overrun.screen >= places.naming || ofsummary);
+    const bool ofdots = overrun.text.ends_with('.') && overrun.column == Console::width;
+    return ofstage4 || ofnaming || ofdots;
+}
+
 // Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th. Only the sheet runs on: once its
 // file is in place, the lines of its template are echoed one by one until the screen is cleared, and wrap where a
-// line of it is longer.
-void checkscreens(const std::vector<Overrun>& overruns) {
-    for (const Overrun& overrun : overruns) {
-        if (overrun.ofsheet) continue;
+// line of it is longer. The screens that still scroll are checked with STARGEN_SCREENS=1 only.
+void checkscreens(const std::vector<Overrun>& overruns, const Places& places) {
+    const bool all = setting("STARGEN_SCREENS", 0) != 0;
+    for (std::size_t index = 0; index < overruns.size(); ++index) {
+        const Overrun& overrun = overruns[index];
+        if (overrun.ofsheet || (!all && stillscrolls(overrun, index, places))) continue;
         using enum Overrun::Filled;
-        const char* edge = overrun.filled == ThenLineEnd    ? "a line end after a filled row"
-                           : overrun.row >= Console::height ? "below the last row"
-                                                            : "past the last column";
+        const char* edge = overrun.filled == ThenLineEnd ? "a line end after a filled row"
+                           : overrun.pastcolumn          ? "past the last column"
+                                                         : "below the last row";
         ADD_FAILURE() << edge << " at row " << overrun.row << ", column " << overrun.column << ": \"" << overrun.text
                       << "\" on the screen that begins \"" << overrun.firstrow << '"';
     }
@@ -90,12 +115,18 @@ TEST(ScreenCheck, NotesWhatRunsPastAnEdge) {
         {"a row that ends short of the last column",
          [&](Rig& rig) { rig.ask.writeat(69, 3, ten), rig.ask.line("Z"); },
          {}},
-        // The answer ends its line, and at a prompt on the bottom row scrolls the screen; only a clear next hides that.
-        {"more after an answer on the bottom row",
-         [](Rig& rig) { rig.ask.writeat(1, 25, "Okay? "), rig.ask.readline(), rig.ask.write("Z"); },
+        // The answer ends its line, and at a prompt on the bottom row scrolls the screen; only a clear before the
+        // screen is shown again hides that.
+        {"a screen shown after an answer on the bottom row",
+         [](Rig& rig) {
+             rig.ask.writeat(1, 25, "Okay? "), rig.ask.readline(), rig.ask.write("Z"), rig.ask.waitforkey();
+         },
          {{"Okay? Y", No}}},
         {"a clear after an answer on the bottom row",
-         [](Rig& rig) { rig.ask.writeat(1, 25, "Okay? "), rig.ask.readline(), rig.ask.clear(), rig.ask.line("Z"); },
+         [](Rig& rig) {
+             rig.ask.writeat(1, 25, "Okay? "), rig.ask.readline(), rig.ask.write("Z"), rig.ask.clear();
+             rig.ask.waitforkey();
+         },
          {}},
         {"a long answer",
          [&](Rig& rig) { rig.typed = {ten + ten}, rig.ask.writeat(70, 24, "Name: "), rig.ask.readline(); },
@@ -188,12 +219,21 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     drawcampaign(rig.disk, rig.dice);
     Player player(static_cast<Style>(seed % 3), ~seed);
     player.favourites = favourites;
-    rig.player = player;
+    Places places;
+    rig.player = [&](const Picture& screen) {
+        const bool naming = contains(screen.prompt, "Name this character") || contains(screen.prompt, "Okay? (Y/N, no");
+        if (naming) places.naming = std::min(places.naming, rig.console.clears);
+        return player(screen);
+    };
     rig.disk.onrename = [&](std::string_view name) {
         if (issheet(rig.disk.identity(name))) rig.console.echoingsheet = true;
     };
     try {
-        for (const Program program : programs) rig.run(program);
+        for (int n = 1; n <= 5; ++n) {
+            places.programs[n] = rig.console.overruns.size();
+            rig.run(programs[n]);
+        }
+        places.programs[6] = rig.console.overruns.size();
     } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what() << "\n" << rig.screen().text();
         return std::nullopt;
@@ -201,7 +241,7 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     const std::vector<Character> finished = rig.load(firstset);
     EXPECT_EQ(finished.size(), 1U);
     checksheet(sheetin(rig.disk), finished.at(0));
-    if (setting("STARGEN_SCREENS", 0) != 0) checkscreens(rig.console.overruns);
+    checkscreens(rig.console.overruns, places);
     return finished.at(0);
 }
 
@@ -209,12 +249,17 @@ constexpr int shards = 8;
 
 class RandomCharacters : public testing::TestWithParam<int> {};
 
-// STARGEN_CHARACTERS sets how many there are in all, and STARGEN_SEED the first seed. STARGEN_SCREENS=1 checks that
-// their screens keep within the edges.
+// STARGEN_CHARACTERS sets how many there are in all, and STARGEN_SEED the first seed. STARGEN_SCREENS=1 also checks
+// the screens that still scroll.
 TEST_P(RandomCharacters, AllGetTheirSheets) {
     const int first = setting("STARGEN_SEED", 0);
     const int count = setting("STARGEN_CHARACTERS", RANDOMCHARACTERS);
     for (int n = GetParam(); n < count; n += shards) play(first + n);
+}
+
+// Characters whose screens once ran past an edge: at the fighting styles, the question after answers drawn again.
+TEST(RandomCharacters, KeepToTheScreenWhereTheyOnceRanPast) {
+    for (const int seed : {1'001'790}) play(seed);
 }
 
 // A run of any length seldom meets these, so a player goes looking for them.

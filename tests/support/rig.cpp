@@ -23,25 +23,27 @@ void WatchedConsole::clear() {
     filledrow_.reset();
     scrolled_.reset();
     echoingsheet = false;
+    ++clears;
     Console::clear();
 }
 
 void WatchedConsole::moveto(int column, int row) {
-    goeson();
     filledrow_.reset();
     Console::moveto(column, row);
 }
 
 void WatchedConsole::write(std::string_view text) {
     if (echoing_ || text.empty()) return Console::write(text);
-    goeson();
     const int last = column() + static_cast<int>(text.size()) - 1;  // the column of the last character
-    const bool overruns = row() > height || last > width;
+    const bool outside = row() > height || last > width;
     // Text after a filled row starts the next one, as a new line would: only a line end there leaves a row empty.
-    if (overruns) note(text);
+    if (outside) {
+        note(text);
+        overruns.back().pastcolumn = last > width;
+    }
     filledrow_.reset();
     // Filling the bottom row scrolls the screen as a line end there does.
-    if (!overruns && last == width) {
+    if (!outside && last == width) {
         if (row() >= height) {
             note(text);
         } else {
@@ -53,7 +55,6 @@ void WatchedConsole::write(std::string_view text) {
 
 void WatchedConsole::endline() {
     if (echoing_) return Console::endline();
-    goeson();
     if (filledrow_) {
         note(*filledrow_, Overrun::Filled::ThenLineEnd);
     } else if (row() >= height) {
@@ -74,9 +75,10 @@ std::optional<std::string> WatchedConsole::readline() {
     return line;
 }
 
-void WatchedConsole::goeson() {
+void WatchedConsole::flush() {
     if (scrolled_) overruns.push_back(*scrolled_);
     scrolled_.reset();
+    Console::flush();
 }
 
 void WatchedConsole::note(std::string_view text, Overrun::Filled filled) {
@@ -85,7 +87,15 @@ void WatchedConsole::note(std::string_view text, Overrun::Filled filled) {
 
 Overrun WatchedConsole::overrun(std::string_view text, int column, int row, Overrun::Filled filled) const {
     const std::vector<std::string> rows = picture();
-    return {std::string(text), column, row, rows.empty() ? "" : rows.front(), filled, echoingsheet};
+    return {std::string(text),
+            column,
+            row,
+            rows.empty() ? "" : rows.front(),
+            filled,
+            echoingsheet,
+            false,
+            clears,
+            echoingsheet ? std::vector<std::string>{} : rows};
 }
 
 Rig::Rig(std::uint64_t seed) : dice(seed) {
@@ -101,6 +111,7 @@ void Rig::run(Program program) {
     console.endscreen();
     Machine machine{ask, disk, printer};
     program(machine);
+    console.flush();
 }
 
 Picture Rig::screen() const {

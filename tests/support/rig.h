@@ -40,7 +40,10 @@ struct Overrun {
     int column, row;
     std::string firstrow;  // of the screen as it stood
     Filled filled = Filled::No;
-    bool ofsheet = false;  // while a sheet was echoed
+    bool ofsheet = false;              // while a sheet was echoed
+    bool pastcolumn = false;           // the text ran past the last column
+    int screen = 0;                    // how many clears came before it
+    std::vector<std::string> picture;  // as it stood, unless a sheet was echoed
 };
 
 // The real console, noting every overrun, the echo of a typed line included.
@@ -54,21 +57,20 @@ public:
     void moveto(int column, int row) override;
     // Reading a line ends a screen: a prompt may fill its row, and the answer is read at the start of the next. The
     // answer is as long as the player makes it, and ends its line; on the last row, where a prompt may stand, that
-    // line end is at fault only if the screen goes on rather than being cleared next.
+    // line end is at fault only if the screen is shown before it is cleared.
     std::optional<std::string> readline() override;
+    void flush() override;
     // The start of a program ends a screen too.
     void endscreen() { filledrow_.reset(); }
 
     std::vector<Overrun> overruns;
+    int clears = 0;
     // Set while the lines of a sheet are echoed, which may be as long as they like; the next clear ends that.
     bool echoingsheet = false;
 
 private:
     void note(std::string_view text, Overrun::Filled filled = Overrun::Filled::No);
     Overrun overrun(std::string_view text, int column, int row, Overrun::Filled filled = Overrun::Filled::No) const;
-
-    // A screen that goes on after the answer to its prompt on the last row scrolled it.
-    void goeson();
 
     std::optional<std::string> filledrow_;  // the text that filled the cursor's last row, until the cursor moves
     bool echoing_ = false;
