@@ -1,12 +1,10 @@
 #include "stage3/hit_points.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/rules/class_flags.h"
 #include "core/rules/hit_points.h"
 #include "core/rules/levels.h"
-#include "core/screens/edge.h"
 
 namespace stargen::stage3 {
 namespace {
@@ -89,11 +87,8 @@ void reroll(Character& c, Dialogue& ask, levelgroup group, int level) {
 
 bool triesagain(const Character& c, Dialogue& ask) {
     if (c.charpoints >= rerollprice) {
-        // Asked again after an answer that is neither, the question starts a clear screen rather than the last row.
-        return ask.confirmtyped([&, asked = false]() mutable {
-            if (std::exchange(asked, true) && rowsleft(ask) == 0) ask.clear();
-            ask.write("You have ", c.charpoints, " character points left.  Do you want to try again? (Y/N) ");
-        });
+        return ask.confirmtyped(
+            [&] { ask.write("You have ", c.charpoints, " character points left.  Do you want to try again? (Y/N) "); });
     }
     ask.line();
     ask.write("Press \"Enter\" to continue....");

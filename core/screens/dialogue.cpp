@@ -21,20 +21,26 @@ bool anythingtodraw(const Question& question, int low, int high) {
     return false;
 }
 
-bool askuntilanswered(const Show& show, auto read) {
-    for (;;) {
-        show();
+}  // namespace
+
+bool Dialogue::askuntilanswered(const Show& show, const std::function<Reply()>& read) {
+    for (bool again = false;; again = true) {
+        ask(show, again);
         const Reply reply = read();
         if (reply == Reply::Yes || reply == Reply::No) return reply == Reply::Yes;
     }
 }
 
-}  // namespace
+void Dialogue::ask(const Show& show, bool again) {
+    clearfirst_ = again && rowsleft(*this) == 0;
+    show();
+    clearfirst_ = false;
+}
 
 std::optional<int> Dialogue::choose(const Question& question, const Show& show) {
     const auto [low, high] = question.draws.value_or(std::pair{question.low, question.high});
-    for (;;) {
-        show();
+    for (bool again = false;; again = true) {
+        ask(show, again);
         getnumber(low, std::max(low, high));
         if (goback && question.onback == OnBack::Leave) return std::nullopt;
         if (!gotnumber) continue;
@@ -130,16 +136,17 @@ std::string Dialogue::readanswer() {
 }
 
 void Dialogue::clear() {
-    drawnanswer_ = false;
+    drawnanswer_ = clearfirst_ = false;
     Screen::clear();
 }
 
 void Dialogue::moveto(int column, int row) {
-    drawnanswer_ = false;
+    drawnanswer_ = clearfirst_ = false;
     Screen::moveto(column, row);
 }
 
 void Dialogue::puttext(std::string_view text) {
+    if (clearfirst_) clear();
     if (!std::exchange(drawnanswer_, false)) return console().write(text);
     const std::string held(text);  // the text is in the writer's buffer, which a break uses too
     drawnanswer_ = !breakbefore(*this, held);
@@ -147,6 +154,7 @@ void Dialogue::puttext(std::string_view text) {
 }
 
 void Dialogue::endline() {
+    if (clearfirst_) return clear();
     drawnanswer_ = false;
     console().endline();
 }

@@ -90,11 +90,17 @@ private:
     // A line from the keyboard as an answer, in which a character that has no place in the code page matches nothing.
     std::string readanswer();
     Reply reply() const;
+    // Shows a question. Asked again with no row left below it, a question that goes on where the cursor is starts a
+    // clear screen instead; one that moves the cursor or clears the screen itself is shown as it is.
+    void ask(const Show& show, bool again);
+    bool askuntilanswered(const Show& show, const std::function<Reply()>& read);
 
     Clock& clock_;
     // A typed answer ends its line; one that is drawn leaves the cursor behind its prompt, and what follows it on that
     // row goes on to the next where it has no room.
     bool drawnanswer_ = false;
+    // Set while a question asked again on the last row has written nothing yet.
+    bool clearfirst_ = false;
 };
 
 }  // namespace stargen

@@ -111,6 +111,20 @@ TEST(Scores, PointsDrawnAtRandomAreAskedForWithinTheScreen) {
     EXPECT_GT(asked, 0);
 }
 
+// Each wrong number typed takes a row; on the last row the question is asked again at the top of a clear screen.
+TEST(Scores, HowManyPointsAskedAgainStaysOnTheScreen) {
+    Rig rig;
+    Lines answers{"1"};
+    answers.insert(answers.end(), 30, "0");
+    answers.insert(answers.end(), {"??", "y"});
+    generate(rig, Points, answers);
+    EXPECT_TRUE(rig.console.overruns.empty());
+    const auto cleared = std::ranges::find_if(
+        rig.screens, [](const Picture& shown) { return shown.row(1).starts_with("How many points? (1-"); });
+    ASSERT_NE(cleared, rig.screens.end());
+    EXPECT_EQ(cleared->row(2), "");
+}
+
 // Drawn at random, the dice follow one another on a row; an ability that has no room left on it starts the next.
 TEST(Scores, DiceAssignedAtRandomAreListedWithinTheScreen) {
     Rig rig;
