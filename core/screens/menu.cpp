@@ -30,11 +30,12 @@ std::string fitted(const Entry& entry, int room, std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> fitentries(const std::vector<EntryPlace>& places) {
+std::vector<std::string> fitentries(const std::vector<EntryPlace>& places, Cut cut) {
     std::vector<std::string> texts;
     texts.reserve(places.size());
-    if (std::ranges::none_of(places, [](const EntryPlace& place) { return cutsname(place.entry, place.room); })) {
-        for (const auto& [entry, room] : places) texts.push_back(fitted(entry, room, entry.name));
+    if (cut == Cut::End ||
+        std::ranges::none_of(places, [](const EntryPlace& place) { return cutsname(place.entry, place.room); })) {
+        for (const auto& [entry, room] : places) texts.push_back(fitentry(entry, room));
         return texts;
     }
     // A name that keeps all its letters is still one to be told from the others.
@@ -51,7 +52,7 @@ std::vector<std::string> fitentries(const std::vector<EntryPlace>& places) {
 }
 
 std::string fitentry(const Entry& entry, int room) {
-    return fitted(entry, room, cutsname(entry, room) ? shortname(entry.name, roomforname(entry, room)) : entry.name);
+    return fitted(entry, room, std::string_view(entry.name).substr(0, std::max(roomforname(entry, room), 0)));
 }
 
 Columns Columns::balanced(std::vector<int> left, int entries, int top) {
@@ -68,11 +69,11 @@ Columns Columns::onscreen(std::vector<int> left, int entries, int promptrows) {
                     entries);
 }
 
-std::vector<std::string> Columns::fit(int count, const std::function<Entry(int)>& entryof) const {
+std::vector<std::string> Columns::fit(int count, const std::function<Entry(int)>& entryof, Cut cut) const {
     std::vector<EntryPlace> places;
     places.reserve(count);
     for (int number = 1; number <= count; ++number) places.push_back({entryof(number), room(number, count)});
-    return fitentries(places);
+    return fitentries(places, cut);
 }
 
 void Columns::place(Screen& screen, int number) const {

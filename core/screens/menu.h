@@ -71,10 +71,16 @@ struct EntryPlace {
     int room;
 };
 
-// The entries of one layout, each cut to its room: it loses its remark first, then letters of its name, shortened
-// so as to read as no other name of the layout, while its number and what follows the name stay whole.
-std::vector<std::string> fitentries(const std::vector<EntryPlace>& places);
-// One entry alone.
+// How an entry too wide for its room loses letters of its name.
+enum class Cut {
+    End,    // the end of the name goes, as in the menus that the game lays out
+    Words,  // each word of the name is shortened, so that it reads as no other name of its layout
+};
+
+// The entries of one layout, each cut to its room: it loses its remark first, then letters of its name, while its
+// number and what follows the name stay whole.
+std::vector<std::string> fitentries(const std::vector<EntryPlace>& places, Cut cut);
+// One entry alone, with the end of its name cut.
 std::string fitentry(const Entry& entry, int room);
 
 // A list that runs down one column and on into the next. The last column takes all that is left.
@@ -104,7 +110,7 @@ struct Columns {
     // edge of the screen.
     int room(int number, int count) const;
     // The entries 1 to `count`, each cut to its room, as one layout; an entry that is all empty stays empty.
-    std::vector<std::string> fit(int count, const std::function<Entry(int)>& entryof) const;
+    std::vector<std::string> fit(int count, const std::function<Entry(int)>& entryof, Cut cut = Cut::End) const;
     // Writes the entries 1 to `count` in their places; one with an empty text leaves a gap.
     void show(Screen& screen, int count, const std::function<std::string(int)>& textof) const;
     // The same for entries fitted already, from 1 on.

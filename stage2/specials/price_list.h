@@ -33,8 +33,7 @@ public:
     bool any(auto test) const { return std::ranges::any_of(rows_, test); }
 
     // Writes the rows that have a label, each followed by what `suffixof` gives it and its price. A row too wide for
-    // its column has its label shortened: its number, suffix and price stay whole. The labels of a full menu are cut
-    // to 16 letters already, which may make two of them the same, so each is shortened on its own.
+    // its column loses the end of its label: its number, suffix and price stay whole.
     void show(Screen& screen, const std::function<std::string(const Row&)>& labelof,
               const std::function<std::string(const Row&)>& suffixof = {}) const {
         const Columns layout = columns();

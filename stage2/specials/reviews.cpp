@@ -198,7 +198,7 @@ std::vector<std::string> fittedentries(const Review& review, const std::vector<i
         }
         if (row != review.rows.end()) ++row;
     }
-    return fitentries(places);
+    return fitentries(places, Cut::Words);
 }
 
 void writelist(Screen& screen, std::span<const std::string> list, const std::vector<int>& left) {

@@ -185,8 +185,8 @@ Entry PurchaseMenu::narrowentry(int position) const {
 // The names are shortened together to leave room for their prices, which end the column.
 std::vector<std::string> PurchaseMenu::narrowentries() const {
     const auto onsale = [&](int position) { return c.proflisted.has(menu_[position]) && canbuy(position); };
-    std::vector<std::string> texts =
-        columns_.fit(size(), [&](int position) { return onsale(position) ? narrowentry(position) : Entry{}; });
+    std::vector<std::string> texts = columns_.fit(
+        size(), [&](int position) { return onsale(position) ? narrowentry(position) : Entry{}; }, Cut::Words);
     for (int position = 1; position <= size(); ++position) {
         const int room = columns_.room(position, size());
         std::string& text = texts[position - 1];
@@ -206,7 +206,7 @@ std::string PurchaseMenu::entry(int position) const {
     if (!c.proflisted.has(prof)) return "";
     if (!canbuy(position)) return "------------------- ";
     if (isimprovement(prof) && c.multitalented > 0) {
-        // It may reach the next column or the edge of the screen: the name loses letters, the price stays whole.
+        // It may reach the next column or the edge of the screen: the name loses its end, the price stays whole.
         const Entry entry{concat(position, ". "), prof == Swimming ? "Swim Faster" : "Throw Farther", " [1]"};
         return fitentry(entry, columns_.room(position, size()));
     }

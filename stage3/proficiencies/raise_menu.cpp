@@ -37,14 +37,17 @@ Entry Raises::entry(int number) const {
             concat(rating.remark, value(number) == ratingcap ? rating.capmark : "")};
 }
 
-// An entry keeps a blank before the next one and the edge of the screen, and may run on where its row has no next.
+// An entry keeps a blank before the next one and the edge of the screen, and may run on where its row has no next. In
+// the menu's own columns a name too long loses its end; in the narrower ones of a longer menu, letters of each word.
 void Raises::show(Screen& screen) const {
     const int count = menu_.ratings.size();
     Columns columns = Columns::onscreen(menu_.columns, count);
     columns.rows = std::max(columns.rows, raisemenurows);
     columns.margins = {.column = 1, .edge = 1, .overempty = true};
     screen.clear();
-    columns.show(screen, columns.fit(count, [&](int number) { return entry(number); }));
+    const Cut cut = columns.left == menu_.columns ? Cut::End : Cut::Words;
+    const auto entryof = [&](int number) { return entry(number); };
+    columns.show(screen, columns.fit(count, entryof, cut));
 }
 
 void Raises::apply(Character& c) const {

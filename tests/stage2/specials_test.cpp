@@ -127,13 +127,12 @@ TEST(SpecialsChooser, AFullMenuHasThreeColumnsAndEndsWithTheLastOffer) {
 }
 
 // A specialist's saving throw bonus stands in the last column of a full menu. The bonus it brings next and its price
-// stay whole; its name, the 16 letters that a full menu keeps, gives way further, its longest word first, so that the
-// entry ends in column 80 and nothing spills onto the row below.
+// stay whole; its name gives way, so that the entry ends in column 80 and nothing spills onto the row below.
 TEST(SpecialsChooser, ARepeatedPurchaseFitsTheLastColumn) {
     const struct {
         int savebonus;
         std::string shown;
-    } cases[] = {{0, "Specialis Savin+1 [5]"}, {9, "Speciali Savin+10 [5]"}};
+    } cases[] = {{0, "Specialist Savi+1 [5]"}, {9, "Specialist Sav+10 [5]"}};
     for (const auto& [savebonus, shown] : cases) {
         Character c = makecharacter(Human, Illusionist);
         c.specialty = schoolcode::Illusionist;
@@ -147,7 +146,7 @@ TEST(SpecialsChooser, ARepeatedPurchaseFitsTheLastColumn) {
         Purchase purchase{.as = Bought::WithRace};
         buyspecials(c, rig.ask, purchase);
 
-        const int row = std::stoi(numberof(rig.screens.at(0), "Speciali"));
+        const int row = std::stoi(numberof(rig.screens.at(0), "Specialist Sav"));
         ASSERT_GT(row, 2 * rows);
         EXPECT_EQ(rig.screens.at(0).at(56, row - 2 * rows), concat(row, ". ", shown)) << savebonus;
         EXPECT_THAT(rig.screens.at(0).at(56, row - 2 * rows + 1), testing::StartsWith(concat(row + 1, ". ")));

@@ -281,6 +281,21 @@ Character collector(int held, int instruments) {
     return c;
 }
 
+// In the raise menu's own three columns, a name too long for its room loses its end, as the game lays it out; only
+// the narrower columns of a longer menu shorten every word.
+TEST(Proficiencies, TheRaiseMenusOwnColumnsCutTheEndOfAName) {
+    Character c = collector(2, 0);
+    c.anclan = 21;
+    c.langnum += c.anclan;
+    for (int place = 2; place <= 22; ++place) c.profspecific[place] = concat("Ancient ", place);
+    c.profspecific[2] = "Ancient Greek";
+    Rig rig;
+    play(rig, {}, declineall);
+    augmentyourproficiencies(c, rig.ask);
+    EXPECT_EQ(rig.screens.at(0).row(3), " 3. Ancient Greek (Anc [5] 23. Ancient 22, Old [5]");
+    EXPECT_EQ(rig.screens.at(0).row(4), " 4. Ancient 3 (Ancient Language)  [5]");
+}
+
 // Three columns grow to 24 rows with the prompt on the last one; a longer menu takes four narrower columns, and then
 // five. The longest menu has 100 entries: beside Common there is room for 59 specifics, a bard's own instrument and two
 // from each of 29 purchases by a musician; the other 31 of the 60 purchases and at most ten grants are proficiencies.

@@ -377,24 +377,28 @@ TEST(WeaponPhase, MasteryAskedAtRandomStaysWithinTheScreen) {
     EXPECT_EQ(ladder[2], "Grand mastery with the Two-Handed Sword? (Y/N) ");
 }
 
-// A pugilist with seven groups has a menu of three columns to specialize from. A recommended style loses the end of
-// its name so as to leave a blank before the next column, or to end at the edge of the screen.
+// A pugilist with seven groups has a menu of three columns to specialize from, and in the Orient one column with
+// Martial Arts. A recommended style loses the end of its name so as to leave a blank before the next column, or to
+// end at the edge of the screen.
 TEST(WeaponPhase, ARecommendedStyleKeepsToItsColumn) {
-    Character c = withpoints(Fighter, 44);
-    c.milieu = milieucode::LateMedieval;
-    c.kitflag[kitnum::Pugilist] = c.weaponspecability = true;
-    Rig rig;
-    play(rig, {"", "", "1", "5", "6", "11", "13", "19", "22", "41", "0", "3"}, declineall);
-    chooseweapons(c, rig.ask);
-    const auto menu = std::ranges::find_if(
-        rig.screens, [](const Picture& screen) { return contains(screen.text(), "weapon of specialization? "); });
-    ASSERT_NE(menu, rig.screens.end());
-
     const struct {
+        milieucode milieu;
         std::string shown;
         int column, firstkey;
-    } cases[] = {{"Boxi [2] (recommended) ", 1, 1}, {"Wre [2] (recommended)", 55, 37}};
+    } cases[] = {{milieucode::LateMedieval, "Boxi [2] (recommended) ", 1, 1},
+                 {milieucode::LateMedieval, "Wre [2] (recommended)", 55, 37},
+                 {milieucode::Oriental, "Marti [2] (recommended)", 1, 1}};
     for (const auto& row : cases) {
+        Character c = withpoints(Fighter, 44);
+        c.milieu = row.milieu;
+        c.kitflag[kitnum::Pugilist] = c.weaponspecability = true;
+        Rig rig;
+        play(rig, {"", "", "1", "5", "6", "11", "13", "19", "22", "41", "0", "3"}, declineall);
+        chooseweapons(c, rig.ask);
+        const auto menu = std::ranges::find_if(
+            rig.screens, [](const Picture& screen) { return contains(screen.text(), "weapon of specialization? "); });
+        ASSERT_NE(menu, rig.screens.end());
+
         const int key = std::stoi(numberof(*menu, row.shown));
         const int line = key - row.firstkey + 1;
         ASSERT_TRUE(between(line, 1, 17)) << row.shown;
