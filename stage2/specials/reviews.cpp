@@ -157,8 +157,16 @@ void showotherpoints(const Character& c, Writer& screen) {
     }
 }
 
-// Side by side, in columns of equal width that end before the next one or column 80.
-const std::vector<int> columnlayouts[] = {{1}, {1, 41}, {1, 28, 55}, fourcolumns, fivecolumns};
+// Side by side, in columns of equal width that end before the next one or column 80. A review that five columns leave
+// too long for the screen takes six to eight narrower ones.
+const std::vector<int> columnlayouts[] = {{1},
+                                          {1, 41},
+                                          {1, 28, 55},
+                                          fourcolumns,
+                                          fivecolumns,
+                                          {1, 14, 27, 40, 53, 66},
+                                          {1, 12, 23, 34, 45, 56, 67},
+                                          {1, 11, 21, 31, 41, 51, 61, 71}};
 
 // The rows that a review takes with its lists set in these columns.
 int rowsneeded(const Review& review, const std::vector<int>& left) {

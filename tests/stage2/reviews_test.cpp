@@ -296,5 +296,67 @@ TEST(Reviews, ShortenEntriesThatTheirColumnsCutAndKeepTheirFigures) {
         }));
 }
 
+// A review too long for five columns, with three phases above the one being set up: it still starts on the first row
+// and ends with its question on the last at the lowest.
+TEST(Reviews, KeepAReviewLongerThanFiveColumnsOnTheScreen) {
+    using enum spherecode;
+    Character c = makedualclass({{Fighter, 3}, {AirWizard, 3}, {Thief, 3}, {Cleric, 30}});
+    c.invocationschool = true;
+    for (const spherecode sphere :
+         {All,       Animal, Astral,  Charm, Chaos,     Combat,      Creation, Divination, Elemental,
+          Air,       Fire,   Earth,   Water, Guardian,  Necromantic, Numbers,  Plant,      Protection,
+          Summoning, Sun,    Thought, Time,  Travelers, War,         Weather}) {
+        c.*sphereflags[sphere].priest = true;
+        c.*sphereflags[sphere].priestmajor = oneof(sphere, {Animal, Astral, Charm, Chaos, Combat, Divination, Earth,
+                                                            Guardian, Numbers, Summoning, Sun, Travelers});
+    }
+    Purchase fighter{.classslot = 1}, wizard{.classslot = 2}, thief{.classslot = 3}, cleric{.classslot = 4};
+    pick(c, fighter,
+         {"Defense Bonus (+2 unarmored)", "Poison Resistance", "Supervisor", "Weapon Specialization",
+          "Increased Movement", "Wizard Pro's, no extra cost", "Rogue Pro's, no extra cost", "No Magic Armor",
+          "No Retaining Wealth", "Studded Leather Armor Only", "Thief Weapons Only"});
+    confirmpicks(c, fighter);
+    pick(c, wizard,
+         {"Automatic Spells (Any)",
+          "Confer Water Breathing",
+          "Detect Magic daily",
+          "Learning Bonus +15%",
+          "Range Up (1 sch 25%)",
+          "Read Magic",
+          "Stealth (as demihuman)",
+          "Wizard Fights as Rogue",
+          "No Components",
+          "Armored Wizard (Stud-Leather)",
+          "Bonus Spells (Any Mage)",
+          "Priestly Pro's, no extra cost",
+          "No Abjurations",
+          "No Conjurations",
+          "No Divinations",
+          "No Enchantments",
+          "No Illusions",
+          "No Magic Weapons",
+          "No Necromancy",
+          "No Potions Oils or Scrolls",
+          "No Rings Wands Etc.",
+          "No Alterations (Transmutations",
+          "Learning Penalty -25%"});
+    confirmpicks(c, wizard);
+    pick(c, thief, {"Detect Noise", "Read Languages"});
+    confirmpicks(c, thief);
+    pick(c, cleric,
+         {"Cold Resistance", "Elemental Spell Bonus", "Forest Movement", "Heat Resistance", "Incite Berserk Rage",
+          "Weapon Allowance", "Fighter Pro's, no extra cost"});
+
+    Rig rig{"y"};
+    EXPECT_TRUE(showabilitiesbought(c, rig.ask, cleric));
+    const Picture& review = rig.screens.at(0);
+    EXPECT_TRUE(rig.console.overruns.empty());
+    EXPECT_EQ(review.row(1), "As Fighter");
+    EXPECT_THAT(review.rows, testing::Contains("      Divination; Elemental -- All Four (minor); Elemental -- Air "
+                                               "(minor); "));
+    EXPECT_LE(review.rows.size(), 25U);
+    EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
+}
+
 }  // namespace
 }  // namespace stargen::test
