@@ -1,5 +1,7 @@
 #include "stage2/specials/spell_access.h"
 
+#include <optional>
+
 #include "core/rules/levels.h"
 #include "core/rules/spheres.h"
 #include "core/screens/edge.h"
@@ -105,8 +107,11 @@ std::string_view indent(const Character& c) { return isdualclassed(c) ? "  " : "
 // The lists of spheres and schools go on under their first item, and an item that ends past this column ends its row.
 constexpr int lastspherecolumn = 60;
 
-Breaks listbreaks(const Character& c, int lastcolumn = lastspherecolumn) {
-    return {.indent = textindent + 2 * static_cast<int>(indent(c).size()), .lastcolumn = lastcolumn};
+// Without a last column, an item may start anywhere that it fits.
+Breaks listbreaks(const Character& c, std::optional<int> lastcolumn = lastspherecolumn) {
+    Breaks breaks{.indent = textindent + 2 * static_cast<int>(indent(c).size())};
+    if (lastcolumn) breaks.lastcolumn = *lastcolumn;
+    return breaks;
 }
 
 // The spheres of a table that the character has in one way, each followed by its `ending`.
@@ -117,7 +122,8 @@ void listspheres(const Character& c, Writer& out, const auto& table, Flag Sphere
     for (const SphereName& row : table) {
         if (!held(row)) continue;
         const std::string item = concat(row.name, ending(row.sphere));
-        breakbefore(out, item, listbreaks(c, row.sphere == Elemental ? lastlongitemcolumn : Console::width));
+        breakbefore(out, item,
+                    listbreaks(c, row.sphere == Elemental ? std::optional(lastlongitemcolumn) : std::nullopt));
         out.write(item);
         breakbefore(out, "", listbreaks(c));
     }
