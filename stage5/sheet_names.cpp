@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/handoff/store.h"
+#include "core/screens/edge.h"
 
 namespace stargen::stage5 {
 namespace {

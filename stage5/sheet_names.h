@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/screens/dialogue.h"
-#include "core/screens/edge.h"
 #include "core/state/character.h"
 #include "platform/disk.h"
 

@@ -4,15 +4,16 @@
 
 namespace stargen {
 
-int widthof(const Entry& entry) {
-    return static_cast<int>(entry.number.size() + entry.name.size() + entry.after.size() + entry.remark.size());
-}
-
 int roomforname(const Entry& entry, int room) {
     return room - static_cast<int>(entry.number.size() + entry.after.size());
 }
 
 namespace {
+
+// The columns that an entry takes whole.
+int widthof(const Entry& entry) {
+    return static_cast<int>(entry.number.size() + entry.name.size() + entry.after.size() + entry.remark.size());
+}
 
 bool cutsname(const Entry& entry, int room) {
     return widthof(entry) > room && roomforname(entry, room) < std::ssize(entry.name);

@@ -60,8 +60,6 @@ struct Entry {
     std::string remark;
 };
 
-// The columns that an entry takes whole.
-int widthof(const Entry& entry);
 // How many letters of the name have room when the entry is cut to `room` columns; less than 1 where it has none.
 int roomforname(const Entry& entry, int room);
 

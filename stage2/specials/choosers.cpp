@@ -1,5 +1,6 @@
 #include "stage2/specials/choosers.h"
 
+#include "core/screens/edge.h"
 #include "stage2/specials/price_list.h"
 
 namespace stargen::stage2 {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/screens/dialogue.h"
-#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage2/specials/offers.h"
 
