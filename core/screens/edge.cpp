@@ -1,12 +1,13 @@
 #include "core/screens/edge.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace stargen {
 namespace {
 
 // Where a text that runs past `room` columns can break: the last blank within them that a word follows.
-std::optional<std::size_t> breakbefore(std::string_view text, std::size_t room) {
+std::optional<std::size_t> lastbreak(std::string_view text, std::size_t room) {
     const std::size_t firstword = text.find_first_not_of(' ');
     for (std::size_t at = std::min(room + 1, text.size() - 1); at > firstword; --at) {
         if (text[at - 1] == ' ' && text[at] != ' ') return at;
@@ -19,11 +20,12 @@ void nextrow(Writer& out, int indent) {
     out.write(repeated(" ", indent));
 }
 
+// Whether a text written here leaves it and the cursor on this row.
+bool fits(const Writer& out, std::string_view text) { return std::ssize(text) < roomleft(out); }
+
 }  // namespace
 
 int roomleft(const Writer& out) { return Console::width + 1 - out.column(); }
-
-bool fits(const Writer& out, std::string_view text) { return std::ssize(text) < roomleft(out); }
 
 int rowsfor(std::string_view text) { return static_cast<int>(text.size()) / Console::width + 1; }
 
@@ -44,13 +46,21 @@ void writewrapped(Writer& out, std::string_view text, int indent) {
     for (;;) {
         const auto room = static_cast<std::size_t>(roomleft(out));
         if (text.find_last_not_of(' ') + 1 <= room) return out.write(text.substr(0, room));
-        const auto next = breakbefore(text, room);
+        const auto next = lastbreak(text, room);
         if (!next) return out.write(text);
         out.write(text.substr(0, text.find_last_not_of(' ', *next - 1) + 1));
         endopenline(out);
         out.write(repeated(" ", indent));
         text.remove_prefix(*next);
     }
+}
+
+std::string_view itemsthatfit(std::string_view list, std::string_view separator, int room) {
+    const auto columns = static_cast<std::size_t>(std::max(room, 0));
+    if (list.size() <= columns) return list;
+    const std::size_t last = list.rfind(separator, columns);
+    return last == std::string_view::npos ? list.substr(0, 0)
+                                          : list.substr(0, std::min(columns, last + separator.size()));
 }
 
 void endopenline(Writer& out) {

@@ -28,8 +28,6 @@ struct Breaks {
 
 // The columns left on the row, the cursor's own among them.
 int roomleft(const Writer& out);
-// Whether a text written here leaves it and the cursor on this row.
-bool fits(const Writer& out, std::string_view text);
 // The rows that a text written from the start of a row takes, with the cursor after it.
 int rowsfor(std::string_view text);
 
@@ -43,6 +41,9 @@ void writewrapping(Writer& out, std::string_view piece, int indent = 0);
 // the rest goes on `indent` columns in. Blanks that end the text at the edge are left off, and a word that no row can
 // hold is left whole.
 void writewrapped(Writer& out, std::string_view text, int indent = textindent);
+// The first items of a list whose items each end in `separator`, as many as `room` columns hold; the separator of the
+// last may be cut. Empty where not even the first fits.
+std::string_view itemsthatfit(std::string_view list, std::string_view separator, int room);
 // Ends the line left open, if there is one: a row filled to the edge of the screen has moved on by itself.
 void endopenline(Writer& out);
 

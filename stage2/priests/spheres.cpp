@@ -118,8 +118,7 @@ private:
         const bool affluent = forpriest_ && points_ > 15;
         const std::string advice = concat("* Consider choosing", affluent ? " major access to" : "", ": ", list);
         screen.moveto(1, 22);
-        const auto room = static_cast<std::size_t>(roomleft(screen));
-        screen.write(advice.substr(0, std::min(room, advice.rfind("; ", room) + 2)));
+        screen.write(itemsthatfit(advice, "; ", roomleft(screen)));
     }
 
     void show(Screen& screen) const {

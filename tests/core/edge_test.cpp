@@ -66,5 +66,21 @@ TEST(Edge, EveryWriterBreaksWhereTheScreenDoes) {
     }
 }
 
+// A list cut to its room keeps whole items only; the blank that ends the last may fall off the row.
+TEST(Edge, ListKeepsTheItemsThatFit) {
+    const std::string list = "Lead: All; Charm; Sun; ";
+    const std::pair<int, std::string> cases[] = {
+        {40, list},
+        {23, list},
+        {22, "Lead: All; Charm; Sun;"},
+        {21, "Lead: All; Charm; Sun"},
+        {20, "Lead: All; Charm; "},
+        {9, "Lead: All"},
+        {8, ""},
+        {0, ""},
+    };
+    for (const auto& [room, kept] : cases) EXPECT_EQ(itemsthatfit(list, "; ", room), kept) << room;
+}
+
 }  // namespace
 }  // namespace stargen::test
