@@ -28,8 +28,15 @@ bool isletter(char character) {
 
 bool isdigit(char character) { return character >= '0' && character <= '9'; }
 
-// A short word after a figure is its unit: "3 lvls", "(1 type)".
-constexpr int longestunit = 5;
+// A word after a figure that names what the figure counts is its unit: "3 lvls", "(1 sch)", "(2 types)".
+constexpr std::string_view units[] = {"level", "levels", "lvl", "lvls",   "round", "rounds", "type", "types",
+                                      "sc",    "sch",    "scl", "school", "sph",   "wk",     "month"};
+
+bool isunit(std::string_view word) {
+    return std::ranges::any_of(units, [&](std::string_view unit) {
+        return std::ranges::equal(word, unit, [](char mine, char theirs) { return (mine | 0x20) == theirs; });
+    });
+}
 
 bool isbracket(char character) { return std::string_view("()[],.;:").find(character) != std::string_view::npos; }
 
@@ -39,7 +46,6 @@ bool isbracket(char character) { return std::string_view("()[],.;:").find(charac
 void addtoken(std::vector<Run>& runs, std::string_view token, bool afterfigure) {
     const auto letters = std::ranges::count_if(token, isletter);
     if (letters == 0 && !std::ranges::any_of(token, isdigit)) return runs.push_back({std::string(token), Kind::Lone});
-    const Kind word = afterfigure && letters <= longestunit ? Kind::Unit : Kind::Word;
     for (std::size_t at = 0; at < token.size();) {
         std::size_t end = at;
         if (isbracket(token[at])) {
@@ -59,7 +65,9 @@ void addtoken(std::vector<Run>& runs, std::string_view token, bool afterfigure) 
             const bool letter = isletter(token[from]);
             std::size_t to = from;
             while (to < end && isletter(token[to]) == letter) ++to;
-            runs.push_back({std::string(token.substr(from, to - from)), letter ? word : Kind::Mark});
+            const std::string_view run = token.substr(from, to - from);
+            const Kind word = afterfigure && isunit(run) ? Kind::Unit : Kind::Word;
+            runs.push_back({std::string(run), letter ? word : Kind::Mark});
             from = to;
         }
         at = end;
@@ -142,8 +150,8 @@ std::string shortened(std::string_view name, int room, const Telling& telling) {
     shorten(runs, length, room, readable, plain);
     shorten(runs, length, room, readable, tells);
     shorten(runs, length, room, readable, unit);
-    shorten(runs, length, room, 1, plain);
-    shorten(runs, length, room, 1, unit);
+    // Below three letters a unit keeps no more than the words beside it.
+    shorten(runs, length, room, 1, [&](const Run& run) { return plain(run) || unit(run); });
     shorten(runs, length, room, 1, tells);
     std::string text = textof(runs).substr(0, std::max(room, 0));
     text.erase(text.find_last_not_of(' ') + 1);

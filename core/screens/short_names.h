@@ -14,9 +14,10 @@ struct NamePlace {
 };
 
 // Each name as it fits its room. A name too long for it is shortened word by word, the longest first, rather than
-// losing its last words; a figure ("+2", "1/wk/3" and a short unit after it, "(1d8/level)") stays whole while the
-// words can make room. Where two different names would read the same, the words that tell them apart are kept
-// longest. Only a name that no shortening of its words fits is cut at its end.
+// losing its last words; a figure ("+2", "1/wk/3", "(1d8/level)") stays whole while the words can make room, and a
+// word after it that names what it counts ("lvls", "types") keeps three letters while they do. Where two different
+// names would read the same, the words that tell them apart are kept longest. Only a name that no shortening of its
+// words fits is cut at its end.
 std::vector<std::string> shortnames(const std::vector<NamePlace>& places);
 
 // One name alone, with nothing to be told from.

@@ -19,8 +19,12 @@ TEST(ShortNames, ShortenEveryWordAndKeepTheFigures) {
         {"Swimming", 8, "Swimming"},
         {"All Saving Throws at +2", 17, "All Sav Thr at +2"},
         {"Cure Insanity 1/wk/3 lvls", 19, "Cur Ins 1/wk/3 lvls"},
-        // A unit keeps three letters while the words do.
-        {"Cure Insanity 1/wk/3 lvls", 17, "Cur In 1/wk/3 lvl"},
+        // A unit keeps three letters while the words do, and below that no more than they keep.
+        {"Cure Insanity 1/wk/3 lvls", 17, "Cur Ins 1/wk/3 lv"},
+        {"Cure Insanity 1/wk/3 lvls", 15, "Cu In 1/wk/3 lv"},
+        {"Cause Disease 1/wk/3 lvls", 15, "Ca Di 1/wk/3 lv"},
+        // Only a word that names what a figure counts is a unit.
+        {"Determine Age (Bldg, 1-5 on d6", 17, "De A (B, 1-5 o d6"},
         {"Spirit Powers (2 types)", 17, "Spi Pow (2 types)"},
         // The blanks around a lone mark go before any letter.
         {"Backstab (as thief / ranger)", 19, "Back (as thie/rang)"},
@@ -28,7 +32,7 @@ TEST(ShortNames, ShortenEveryWordAndKeepTheFigures) {
         // A blank that only pads goes first.
         {"Elvish (Ancient Language) ", 20, "Elvish (Ancie Langu)"},
         // Marks that join words are no figures.
-        {"Fire-Electr.Resist.(+2 save)", 17, "Fi-El.Re.(+2 sav)"},
+        {"Fire-Electr.Resist.(+2 save)", 17, "Fir-El.Re.(+2 sa)"},
         // Beyond one letter a word, the end goes, and a blank before the cut with it.
         {"Range Up (All 25%)", 7, "R U (A"},
     };

@@ -289,7 +289,7 @@ TEST(Reviews, ShortenEntriesThatTheirColumnsCutAndKeepTheirFigures) {
             fourcolumnrow({"  Back (as thi/ran)", "  Find/Remove Traps", "  Move Silently", "  Thieves's Cant"}),
             fourcolumnrow({"  Climb Walls", "  Follow (Level 10)", "  Open Locks", "  Pick Pockets"}),
             fourcolumnrow({"  Detect Noise", "  Hide in Shadows", "  Read Languages", "  Scrol-Use Leve 10"}),
-            fourcolumnrow({"  Alter Moods", "  Prea Wel, onc dai", "  Cur In 1/wk/3 lvl", "  Priest HD 1d6"}),
+            fourcolumnrow({"  Alter Moods", "  Prea Wel, onc dai", "  Cur Ins 1/wk/3 lv", "  Priest HD 1d6"}),
             fourcolumnrow({"  Forest Movement", "  Prophecy", "  Armor Class Impro", "  No Pot Oil or Scr"}),
             fourcolumnrow({"  All Sav Thr at +2", "  Turn Undead", "  Unarm Comba Skill", "  No Retaini Wealth"}),
             fourcolumnrow({"  Know Alignment", "  Lay-on Hand (Hea)", "  Chain Mail Only", "  No Shield"}),
