@@ -171,7 +171,10 @@ const std::vector<int> columnlayouts[] = {{1},
 // The rows that a review takes with its lists set in these columns.
 int rowsneeded(const Review& review, const std::vector<int>& left) {
     int rows = 0, entries = 0;
-    const auto endlist = [&] { rows += (entries + std::ssize(left) - 1) / std::ssize(left), entries = 0; };
+    const auto endlist = [&] {
+        if (entries > 0) rows += Columns::balanced(left, entries).rows;
+        entries = 0;
+    };
     for (const Review::Row& row : review.rows) {
         if (row.entry) {
             ++entries;
