@@ -1,5 +1,6 @@
 #include "stage1/origins/planes.h"
 
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage1/prompts.h"
 
@@ -79,7 +80,7 @@ void showplanes(const Character& c, Screen& screen) {
         return hidden ? "" : concat(likely.has(plane) ? '*' : ' ', numbered(plane, planenames[plane]));
     });
     screen.writeat(1, 22, "* = Likely origin");
-    screen.writeat(1, 24, "Choose your home plane: ");
+    screen.writeat(1, promptrow, "Choose your home plane: ");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/rules/concerns.h"
 #include "core/rules/handicaps.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage2/header.h"
 #include "stage2/restart.h"
@@ -70,7 +71,7 @@ void showmenu(const Character& c, Screen& screen) {
         if (!isoffered(c, handicap)) return std::string();
         return concat(padded(row), ". ", handicaptable[handicap].name, " [", handicapcost(c, handicap), ']');
     });
-    screen.writeat(1, 24, "Enter your choice (\"0\" exits any time): ");
+    screen.writeat(1, promptrow, "Enter your choice (\"0\" exits any time): ");
 }
 
 void pickhandicaps(Character& c, Dialogue& ask) {

@@ -1,6 +1,7 @@
 #include "stage2/priests/area_menu.h"
 
 #include "core/rules/levels.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage2/priests/eligibility.h"
 #include "stage2/priests/favourites.h"
@@ -49,7 +50,7 @@ void showarea(const Character& c, Screen& screen, int entry, focuscode area) {
     if (byfaction) screen.writeat(41, 21, "& ", c.factionname, " favorite");
 }
 
-void showprompt(Screen& screen) { screen.writeat(1, 24, "Enter your choice: "); }
+void showprompt(Screen& screen) { screen.writeat(1, promptrow, "Enter your choice: "); }
 
 // The areas of a sect keep their codes as numbers.
 void showsectmenu(const Character& c, Screen& screen, const FocusSet& offered, int pick) {

@@ -5,6 +5,7 @@
 #include "core/appearance/kindred_looks.h"
 #include "core/appearance/race_looks.h"
 #include "core/screens/displays.h"
+#include "core/screens/edge.h"
 
 namespace stargen::stage3 {
 namespace {
@@ -97,7 +98,7 @@ void showcolorings(const Character& c, Dialogue& ask) {
         if (coloringoffered(c, coloring)) entry(59, coloring - 8, coloring, concat(ethnictypes[coloring], " type"));
     }
     entry(oneof(c.race, {racecode::Human, racecode::HalfElf}) ? 59 : 65, 13, bizarre, "Bizarre");
-    ask.writeat(1, 24, "Enter your choice: ");
+    ask.writeat(1, promptrow, "Enter your choice: ");
 }
 
 // Asks once, since a refused answer leads back to the kindreds.

@@ -3,6 +3,7 @@
 #include "core/rules/levels.h"
 #include "core/rules/proficiencies.h"
 #include "core/rules/sub_abilities.h"
+#include "core/screens/edge.h"
 #include "core/screens/skills.h"
 #include "stage3/proficiencies/phases.h"
 #include "stage3/proficiencies/raise_menu.h"
@@ -47,7 +48,7 @@ void showskills(const Character& c, Screen& screen, const Menu<hiprofcode>& menu
         return c.hashiprof[skill] ? ""
                                   : concat(padded(number), ". ", hiprofname(skill), " [", c.hiprofcost[skill], "]");
     });
-    screen.writeat(1, 24, c.charpoints, " points remain.  ", "Choose, \"0\" to exit: ");
+    screen.writeat(1, promptrow, c.charpoints, " points remain.  ", "Choose, \"0\" to exit: ");
 }
 
 void sellskills(Character& c, Dialogue& ask, const Menu<hiprofcode>& menu) {

@@ -1,4 +1,5 @@
 #include "core/rules/proficiencies.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage3/proficiencies/phases.h"
 
@@ -55,7 +56,7 @@ void chooseplanes(Character& c, Dialogue& ask, const Countable& kind) {
     for (int n = 1; const int place : specificsof(c, kind)) {
         const std::optional<int> answer = ask.choose(unchosen, [&] {
             showplanes(c, ask, chosen);
-            ask.writeat(1, 24, question(c, kind, n));
+            ask.writeat(1, promptrow, question(c, kind, n));
         });
         if (!answer) return;
         const auto plane = codeof<planecode>(*answer);
