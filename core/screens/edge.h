@@ -16,6 +16,9 @@ inline constexpr int listindent = 4;
 inline constexpr int lastitemcolumn = 59;
 inline constexpr int lastlongitemcolumn = 50;
 
+// Rows are blanked for a prompt asked again, or for what follows it, up to this column, short of the edge.
+inline constexpr int lastblankcolumn = 78;
+
 // The row of a menu's prompt, unless the menu reaches it.
 inline constexpr int promptrow = 24;
 

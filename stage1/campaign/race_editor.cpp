@@ -1,5 +1,6 @@
 #include "stage1/campaign/race_editor.h"
 
+#include "core/screens/edge.h"
 #include "stage1/campaign/race_bounds.h"
 #include "stage1/campaign/race_file.h"
 #include "stage1/prompts.h"
@@ -17,7 +18,7 @@ struct Field {
     std::string prompt;
     Bounds bounds;
     std::optional<int> ifempty;
-    int left = 1, right = 78;
+    int left = 1, right = lastblankcolumn;
 };
 
 int askfield(Dialogue& ask, const Field& field) {
@@ -37,7 +38,7 @@ void raceheading(const Character& c, racecode race, Screen& screen) {
 // A name is kept in the singular.
 void askname(Character& c, racecode race, Dialogue& ask) {
     while (c.racename[race].empty()) {
-        promptat(ask, 1, 2, 78, "Name your race: ");
+        promptat(ask, 1, 2, lastblankcolumn, "Name your race: ");
         std::string name = ask.readline();
         if (name.ends_with('s')) name.pop_back();
         c.racename[race] = name;

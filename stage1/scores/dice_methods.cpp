@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/screens/edge.h"
 #include "stage1/prompts.h"
 
 namespace stargen::stage1 {
@@ -211,7 +212,7 @@ Scores assigndice(Dialogue& ask) {
         ask.write(abilities[ability].name, " --> ");
         const int room = std::min(mostdice - dice[ability], remaining);
         const int added = followup(ask, {1, room}, [&] {
-            promptat(ask, 1, 15, 78, concat("How many dice? (1-", room, ") "));
+            promptat(ask, 1, 15, lastblankcolumn, concat("How many dice? (1-", room, ") "));
             ask.moveto(25, 15);
         });
         dice[ability] += added;

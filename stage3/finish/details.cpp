@@ -1,5 +1,6 @@
 #include "stage3/finish/details.h"
 
+#include "core/screens/edge.h"
 #include "stage3/finish/appearance.h"
 #include "stage3/finish/weight.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr int lowestfirstrow = 20;
 
 void blankfrom(Screen& screen, int row) {
-    for (int below = row; below <= screen.lastrow(); ++below) screen.writeat(1, below, repeated(" ", 78));
+    for (int below = row; below <= screen.lastrow(); ++below) screen.writeat(1, below, repeated(" ", lastblankcolumn));
     screen.moveto(1, row);
 }
 
