@@ -18,13 +18,15 @@ std::size_t lengththatfits(std::string_view line) {
 }  // namespace
 
 void TemplateWriter::marker(markercode marker) {
-    if (!openline_.empty()) endline();
-    text_.append(markertext[marker]).append(lineend);
+    if (!openline_.empty()) line();
+    marking_ = true;
+    line(markertext[marker]);
+    marking_ = false;
 }
 
 void TemplateWriter::endline() {
     std::string line = std::exchange(openline_, {});
-    if (line.starts_with("./")) line.insert(0, " ");
+    if (line.starts_with("./") && !marking_) line.insert(0, " ");
     while (line.size() > templatewidth) {
         const std::size_t kept = lengththatfits(line);
         const std::size_t rest = line.find_first_not_of(' ', kept);

@@ -21,6 +21,7 @@ private:
     void puttext(std::string_view text) override { openline_ += text; }
     void endline() override;
 
+    bool marking_ = false;  // while a marker's own line is written
     std::string openline_;
     std::string text_;
 };

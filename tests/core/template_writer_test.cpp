@@ -22,11 +22,13 @@ TEST(TemplateWriter, NoLineIsTooLongForTheReaderOrPassesForAMarker) {
     }
 }
 
+// The writer counts the marker's line and the one it ended, so what follows starts a row of its own.
 TEST(TemplateWriter, AMarkerEndsTheOpenLine) {
     TemplateWriter sheet;
     sheet.write("open");
     sheet.marker(markercode::Spells);
     EXPECT_EQ(sheet.text(), "open\r\n./SPELLS GO HERE\r\n");
+    EXPECT_EQ(std::pair(sheet.column(), sheet.row()), std::pair(1, 3));
 }
 
 }  // namespace
