@@ -44,26 +44,41 @@ void checksheet(const std::string& sheet, const Character& c) {
     EXPECT_TRUE(contains(sheet, level) && contains(sheet, hitpoints)) << level << hitpoints;
 }
 
-// Where the overruns of a character were noted: the first of each program and the end, and the screen on which
-// STARGEN3 starts to name the character, below its summary.
+// Where the overruns of a character were noted: the first of each program and the end, and the stretches of STARGEN3
+// that name the character below its summary, each from the screen that first asks for the name to the overrun at
+// which the player does not accept the character and every question of STARGEN3 comes again.
 struct Places {
+    struct Naming {
+        int screen;
+        std::size_t until = std::numeric_limits<std::size_t>::max();
+    };
     std::array<std::size_t, 7> programs{};  // from 1
-    int naming = std::numeric_limits<int>::max();
+    std::vector<Naming> naming;
 };
 
-// The screens that still scroll, for fewer than two random characters in a hundred, by a line ended on the last row:
-// STARGEN4's, where the summary above its "Working..." and closing line leaves them no room; STARGEN3's summary, which
-// may be that tall itself, and its naming questions, which follow it line after line; and a menu whose answers, drawn
-// again, fill the last row with their dots.
+// The screens that still scroll, for about half of the random characters, by a line ended on the last row: STARGEN4's,
+// where the summary above its "Working..." and closing line leaves them no room; STARGEN3's summary, which may be that
+// tall itself, and its naming questions, which follow it line after line; and a menu whose answers, drawn again, fill
+// the last row with their dots after its prompt.
 bool stillscrolls(const Overrun& overrun, std::size_t index, const Places& places) {
     if (overrun.row < Console::height || overrun.pastcolumn || overrun.filled != Overrun::Filled::No) return false;
     const bool ofstage3 = index >= places.programs[3] && index < places.programs[4];
     const bool ofstage4 = index >= places.programs[4] && index < places.programs[5];
-    const bool ofsummary = std::ranges::any_of(
-        overrun.picture, [](const std::string& row) { return row.starts_with("This character has "); });
-    const bool ofnaming = ofstage3 && (overrun.screen >= places.naming || ofsummary);
-    const bool ofdots = overrun.text.ends_with('.') && overrun.column == Console::width;
-    return ofstage4 || ofnaming || ofdots;
+    const auto shows = [&](std::string_view text) {
+        return std::ranges::any_of(overrun.picture, [&](const std::string& row) { return contains(row, text); });
+    };
+    const bool ofsummary = shows("This character has ");
+    const bool ofnaming =
+        ofstage3 && (ofsummary || std::ranges::any_of(places.naming, [&](const Places::Naming& naming) {
+                         return overrun.screen >= naming.screen && index < naming.until;
+                     }));
+    const bool ofworking = ofstage4 && (ofsummary || shows("Working..."));
+    const std::string_view row =
+        overrun.row <= std::ssize(overrun.picture) ? std::string_view(overrun.picture[overrun.row - 1]) : "";
+    const std::size_t prompt = row.find_last_not_of('.');  // none where the dots go on from the row above
+    const bool ofdots = overrun.column == Console::width && row.ends_with('.') &&
+                        (prompt == row.npos || row.substr(0, prompt + 1).ends_with(' '));
+    return ofworking || ofnaming || ofdots;
 }
 
 // Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th. Only the sheet runs on: once its
@@ -221,9 +236,14 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     player.favourites = favourites;
     Places places;
     rig.player = [&](const Picture& screen) {
-        const bool naming = contains(screen.prompt, "Name this character") || contains(screen.prompt, "Okay? (Y/N, no");
-        if (naming) places.naming = std::min(places.naming, rig.console.clears);
-        return player(screen);
+        const bool okay = contains(screen.prompt, "Okay? (Y/N, no");
+        const bool naming = okay || contains(screen.prompt, "Name this character");
+        if (naming && (places.naming.empty() || places.naming.back().until != Places::Naming{}.until)) {
+            places.naming.push_back({rig.console.clears});
+        }
+        std::string answer = player(screen);
+        if (okay && (answer == "n" || answer == "N")) places.naming.back().until = rig.console.overruns.size();
+        return answer;
     };
     rig.disk.onrename = [&](std::string_view name) {
         if (issheet(rig.disk.identity(name))) rig.console.echoingsheet = true;
