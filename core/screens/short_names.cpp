@@ -179,8 +179,6 @@ void addtelling(std::string_view name, std::string_view other, Telling& telling)
 
 }  // namespace
 
-std::string shortname(std::string_view name, int room) { return shortened(name, room, {}); }
-
 std::vector<std::string> shortnames(const std::vector<NamePlace>& places) {
     std::vector<std::string> names;
     if (std::ranges::all_of(places, [](const NamePlace& place) { return std::ssize(place.name) <= place.room; })) {

@@ -20,7 +20,4 @@ struct NamePlace {
 // words fits is cut at its end.
 std::vector<std::string> shortnames(const std::vector<NamePlace>& places);
 
-// One name alone, with nothing to be told from.
-std::string shortname(std::string_view name, int room);
-
 }  // namespace stargen

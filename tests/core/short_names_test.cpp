@@ -36,7 +36,7 @@ TEST(ShortNames, ShortenEveryWordAndKeepTheFigures) {
         // Beyond one letter a word, the end goes, and a blank before the cut with it.
         {"Range Up (All 25%)", 7, "R U (A"},
     };
-    for (const auto& [name, room, expected] : cases) EXPECT_EQ(shortname(name, room), expected) << name;
+    for (const auto& [name, room, expected] : cases) EXPECT_EQ(shortnames({{name, room}}).front(), expected) << name;
 }
 
 TEST(ShortNames, KeepTheWordsThatTellTheNamesOfALayoutApart) {
