@@ -11,14 +11,14 @@
 namespace stargen {
 
 // The entries on offer, numbered from 1 in the order in which they were added.
-template <class Entry>
+template <class Item>
 class Menu {
 public:
-    void add(const Entry& entry) { entries_.push_back(entry); }
+    void add(const Item& entry) { entries_.push_back(entry); }
 
     // Numbers the entries by name, comparing bytes. Entries of one name keep their order.
     void alphabetize(auto nameof) {
-        std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+        std::stable_sort(entries_.begin(), entries_.end(), [&](const Item& a, const Item& b) {
             return std::string_view(nameof(a)) < std::string_view(nameof(b));
         });
     }
@@ -28,13 +28,13 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-    const Entry& operator[](Operand number) const {
+    const Item& operator[](Operand number) const {
         checkrange(number.value, 1, size(), number.place);
         return entries_[number.value - 1];
     }
 
 private:
-    std::vector<Entry> entries_;
+    std::vector<Item> entries_;
 };
 
 // `alphabeticalmenu(every<racecode>, isoffered, nameof)`
