@@ -18,8 +18,8 @@ constexpr int shortlist = 40;
 
 Columns levelcolumns(int rows) {
     if (rows <= shortlist) return {.left = {1, 21, 41}, .rows = 18, .top = 3};
-    if (rows <= 80) return {.left = {1, 21, 41, 61}, .rows = 20, .top = 2};
-    if (rows <= 100) return {.left = {1, 17, 33, 49, 65}, .rows = 20, .top = 2};
+    if (rows <= 80) return {.left = fourcolumns, .rows = 20, .top = 2};
+    if (rows <= 100) return {.left = fivecolumns, .rows = 20, .top = 2};
     return {.left = {1, 14, 27, 40, 54, 67}, .rows = 20, .top = 2};
 }
 

@@ -15,7 +15,7 @@ constexpr std::string_view recommendedtag = " (recommended)";
 Columns weaponmenulayout(int entries) {
     if (entries <= 2 * menurows) return {{1, 30}, menurows};
     if (entries <= 3 * menurows) return {{1, 29, 55}, menurows};
-    return {{1, 21, 41, 61}, menurows};
+    return {fourcolumns, menurows};
 }
 
 // A recommended entry that would run up to the next column or past the edge of the screen loses the end of its name,
