@@ -57,7 +57,7 @@ std::string makesheet(Character& c, Dialogue& ask) {
     showcharacter(c, ask);
     ask.write("Working...");
 
-    TemplateWriter sheet;
+    TemplateWriter sheet(c);
     sheetfront(c, sheet);
     ask.write('.');
     specialabilities(c, sheet, ask.dice);

@@ -109,7 +109,7 @@ std::vector<std::vector<std::string>> identityruns(const Character& loaded) {
     settleidentity(c);
     std::vector<std::vector<std::string>> runs;
     for (const auto writerun : {identitylines, scorelines, measurelines, closinglines}) {
-        TemplateWriter run;
+        TemplateWriter run(c);
         writerun(c, run);
         runs.push_back(linesin(run.text()));
     }

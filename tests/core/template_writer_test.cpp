@@ -22,6 +22,28 @@ TEST(TemplateWriter, NoLineIsTooLongForTheReaderOrPassesForAMarker) {
     }
 }
 
+// A typed text that begins with a mark gets a blank before it, whether it begins the line or follows the writer's own
+// mark; a longer word of the writer's that only starts like it keeps its mark.
+TEST(TemplateWriter, ATypedTextIsNoMark) {
+    Character c;
+    c.race = racecode::Human;
+    c.charactername = "/Pal";
+    c.familiarname = "\\x";
+    const std::pair<std::string, std::string> cases[] = {
+        {"/Pal has no psionic potential.", " /Pal has no psionic potential."},
+        {"//Pal's Adventure Log:", "/ /Pal's Adventure Log:"},
+        {"/\\x is non-psionic.", "/ \\x is non-psionic."},
+        {"\\x is non-psionic.", " \\x is non-psionic."},
+        {"/Paladins are holy fighters.", "/Paladins are holy fighters."},
+        {"Pal /Pal", "Pal /Pal"},
+    };
+    for (const auto& [text, line] : cases) {
+        TemplateWriter sheet(c);
+        sheet.line(text);
+        EXPECT_EQ(linesof(sheet.text()), std::vector{line});
+    }
+}
+
 // The writer counts the marker's line and the one it ended, so what follows starts a row of its own.
 TEST(TemplateWriter, AMarkerEndsTheOpenLine) {
     TemplateWriter sheet;

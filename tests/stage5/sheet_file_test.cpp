@@ -352,6 +352,52 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
     }
 }
 
+// A "/" or backslash that begins a typed text is no mark of the template, where the text begins a line and where it
+// follows the writer's mark: the sheet of such a name reads as that of a name of plain letters, line by line and page
+// by page, a leading blank aside.
+TEST_F(SheetFile, ATypedTextThatBeginsWithAMarkReadsWhole) {
+    const auto sheetof = [&](const std::string& name, const std::string& familiar) {
+        Character c = finished(fighter(name));
+        c.hasfamiliar = true;
+        c.familiarname = familiar;
+        c.usetraits = true;
+        c.traitline[1] = concat(name, " hums");
+        rig.disk.files.clear();
+        rig.typed.clear();
+        rig.printer.paper.clear();
+        rig.dice = LoadedDice(1);
+        rig.save({c}, firstset);
+        rig.type({""});
+        rig.run(stage4::stagefourmain);
+        rig.type({"n", "sheet", "y"});
+        EXPECT_EQ(run(), 0);
+        return std::pair(linesof(rig.disk.files["sheet.txt"]), linesof(rig.printer.paper));
+    };
+    const auto [plainsheet, plainpaper] = sheetof("Zedd", "Rexx");
+    for (const std::string_view line : {"Zedd has no psionic potential or wild talent.",
+                                        "Zedd's Adventure Log:", "Zedd hums.", "Rexx is non-psionic."}) {
+        EXPECT_THAT(plainsheet, testing::Contains(line));
+    }
+    const auto renamed = [](std::string line, std::string_view name, std::string_view familiar) {
+        for (const auto& [plain, typed] :
+             {std::pair<std::string_view, std::string_view>{"Zedd", name}, {"Rexx", familiar}}) {
+            for (std::size_t at = line.find(plain); at != line.npos; at = line.find(plain, at + typed.size()))
+                line.replace(at, plain.size(), typed);
+        }
+        return line;
+    };
+    for (const auto& [name, familiar] : {std::pair{"/Zed", "\\Rex"}, {"\\Zed", "/Rex"}}) {
+        const auto [sheet, paper] = sheetof(name, familiar);
+        for (const auto& [typedlines, plainlines] : {std::pair{sheet, plainsheet}, {paper, plainpaper}}) {
+            ASSERT_EQ(typedlines.size(), plainlines.size()) << name;
+            for (std::size_t i = 0; i < plainlines.size(); ++i) {
+                const std::string expected = renamed(plainlines[i], name, familiar);
+                EXPECT_THAT(typedlines[i], testing::AnyOf(expected, ' ' + expected)) << name << " at line " << i + 1;
+            }
+        }
+    }
+}
+
 // A name of 40 characters takes the question and the closing line past the edge of the screen: each breaks before the
 // word that would run over, and goes on two columns in. Only the blank of a question that ends at the edge is left off.
 TEST_F(SheetFile, LongNamesAreShownWithinTheScreen) {
