@@ -40,11 +40,20 @@ bool holdsruns(Lines lines, const std::vector<std::vector<std::string>>& runs) {
     return true;
 }
 
+bool onlyfillerleft(InputFile& templatefile) {
+    constexpr std::string_view filler = " \x1a";
+    while (!templatefile.atend()) {
+        if (templatefile.readline().find_first_not_of(filler) != std::string::npos) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> templatefor(const Character& c, InputFile& templatefile, bool lastcharacter) {
     std::optional<std::vector<std::string>> lines = readtemplate(templatefile);
-    if (!lines || (lastcharacter && !templatefile.atend()) || !holdsruns(*lines, identityruns(c))) notwrittenforthem();
+    if (!lines || (lastcharacter && !onlyfillerleft(templatefile)) || !holdsruns(*lines, identityruns(c)))
+        notwrittenforthem();
     return *std::move(lines);
 }
 

@@ -288,9 +288,10 @@ TEST_F(SheetFile, ATemplateOfOtherCharactersUnderTheSameNamesIsError201) {
 }
 
 // What the template says of who its character is stands in it as stage 4 wrote it, trailing blanks aside; the template
-// is whole, and nothing follows the last. A name and title too long for one line go on to the next. The end line is
-// one only as it stands: with a blank after it, it is text, and the template goes on. A sheet that is refused leaves
-// an earlier one of its name as it was.
+// is whole, and nothing follows the last but what editors leave: empty lines, blanks and the old end-of-file mark. A
+// name and title too long for one line go on to the next. The end line is one only as it stands: with a blank or the
+// end-of-file mark after it, it is text, and the template goes on. A sheet that is refused leaves an earlier one of its
+// name as it was.
 TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
     Character al = fighter("Aldebrand Oskarsson of the Western Wilds");
     al.charactertitle = ", Warden of the Seven Gates and the Wall";
@@ -315,6 +316,7 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
         std::string what;
         std::function<void(Lines&)> edit;
         int sheets;
+        std::string after = "";  // the file's last bytes, after the line end of its last line
     };
     const Case cases[] = {
         {"as written", [](Lines&) {}, 2},
@@ -333,6 +335,13 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
         {"the last without its end", [](Lines& edited) { edited.pop_back(); }, 1},
         {"the first's end with a blank after it", [&](Lines& edited) { edited[ends[0]] += ' '; }, 0},
         {"the last's end with a blank after it", [](Lines& edited) { edited.back() += ' '; }, 1},
+        {"the last's end with the end-of-file mark after it", [](Lines& edited) { edited.back() += '\x1a'; }, 1},
+        {"the end-of-file mark after the last", [](Lines&) {}, 2, "\x1a"},
+        {"empty lines, blanks and end-of-file marks after the last",
+         [](Lines& edited) {
+             edited.insert(edited.end(), {"", "   ", "\x1a", " \x1a "});
+         },
+         2, "\r\n  \x1a"},
         {"no second template", [&](Lines& edited) { edited.resize(ends[0] + 1); }, 1},
     };
     for (const Case& each : cases) {
@@ -342,7 +351,7 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
         each.edit(edited);
         std::string text;
         for (const std::string& line : edited) text += line + "\r\n";
-        rig.disk.files["CHARACT.TEM"] = text;
+        rig.disk.files["CHARACT.TEM"] = text + each.after;
         rig.disk.files["Aldebran.txt"] = rig.disk.files["Bo.txt"] = "old";
         rig.type({"y", "n", "y", "n"});
         EXPECT_EQ(run(), each.sheets == 2 ? 0 : 201) << each.what;
