@@ -1,5 +1,7 @@
 #include "stage1/prompts.h"
 
+#include "core/screens/edge.h"
+
 namespace stargen::stage1 {
 
 void showmenu(Screen& screen, std::initializer_list<std::string_view> lines, std::string_view prompt) {
@@ -10,7 +12,7 @@ void showmenu(Screen& screen, std::initializer_list<std::string_view> lines, std
 }
 
 void promptat(Screen& screen, int column, int row, int last, std::string_view prompt) {
-    screen.writeat(column, row, repeated(" ", last - column + 1));
+    blankrow(screen, row, column, last);
     screen.writeat(column, row, prompt);
 }
 

@@ -37,6 +37,8 @@ bool breakbefore(Writer& out, std::string_view next, const Breaks& breaks) {
     return true;
 }
 
+bool breakpast(Writer& out, const Breaks& breaks) { return breakbefore(out, "", breaks); }
+
 void writewrapping(Writer& out, std::string_view piece, int indent) {
     if (breakbefore(out, piece, {.indent = indent}) && piece.starts_with(' ')) piece.remove_prefix(1);
     out.write(piece);
@@ -65,6 +67,14 @@ std::string_view itemsthatfit(std::string_view list, std::string_view separator,
 
 void endopenline(Writer& out) {
     if (out.column() > 1) out.line();
+}
+
+int rowbelow(int lastrow, int earliest) { return std::max(earliest, lastrow + 1); }
+
+void movebelow(Screen& screen, int row) { screen.moveto(1, rowbelow(screen.lastrow(), row)); }
+
+void blankrow(Screen& screen, int row, int column, int last) {
+    screen.writeat(column, row, repeated(" ", last - column + 1));
 }
 
 int rowsleft(const Screen& screen) { return Console::height - screen.row(); }

@@ -22,6 +22,14 @@ inline constexpr int lastblankcolumn = 78;
 // The row of a menu's prompt, unless the menu reaches it.
 inline constexpr int promptrow = 24;
 
+// The row of a prompt that has the row below a menu to itself: `earliest`, or the first row below the menu's last
+// where the menu reaches that far.
+int rowbelow(int lastrow, int earliest = 1);
+// Moves to the start of this row or, if a long menu has reached it, of the first row below what the screen shows.
+void movebelow(Screen& screen, int row);
+// Blanks a row from `column` up to `last`, for a prompt asked again there or for what follows it.
+void blankrow(Screen& screen, int row, int column = 1, int last = lastblankcolumn);
+
 // How a list breaks at the edge of the screen.
 struct Breaks {
     int indent = 0;                   // where the next row goes on
@@ -37,6 +45,8 @@ int rowsfor(std::string_view text);
 // Starts the next row, `indent` columns in, where the item `next` would run past the edge of the screen or start past
 // `lastcolumn`; never a row with nothing before it but its indent. Whether it did.
 bool breakbefore(Writer& out, std::string_view next, const Breaks& breaks = {});
+// Starts the next row, as `breakbefore` does, where the cursor has passed `lastcolumn`: a list ends its row there.
+bool breakpast(Writer& out, const Breaks& breaks);
 // Writes a piece of a line or, where it would run past the edge of the screen, starts the next line with it, indented.
 // The line breaks at the blank that leads the piece.
 void writewrapping(Writer& out, std::string_view piece, int indent = 0);

@@ -102,6 +102,8 @@ struct Columns {
     // long for these columns takes four of 20 characters, and a longer one five of 16.
     static Columns onscreen(std::vector<int> left, int entries, int promptrows = 1);
 
+    // The row of the lowest entries.
+    int lastrow() const { return top + rows - 1; }
     // Moves the cursor to the place of an entry.
     void place(Screen& screen, int number) const;
     // How wide the entry of a number may be, among `count` entries: up to its margin before the next column or the

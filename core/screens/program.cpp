@@ -37,7 +37,7 @@ int runprogram(Program program) {
         if (console.failed()) throw RuntimeError(errorcode::WriteFailed, "the screen", "The output was not written.");
         return 0;
     } catch (const RuntimeError& error) {
-        ask.movebelow(1);
+        movebelow(ask, 1);
         console.flush();
         report(error);
         return static_cast<int>(error.code());

@@ -14,8 +14,6 @@ public:
     // Virtual, like the writing, for the dialogue, which knows where a drawn answer has left the cursor.
     virtual void clear() { console_.clear(); }
     virtual void moveto(int column, int row) { console_.moveto(column, row); }
-    // Moves to the start of this row or, if a long menu has reached it, of the first row below the menu.
-    void movebelow(int row) { moveto(1, std::max(row, lastrow() + 1)); }
     void beep() { console_.beep(); }
 
     template <class... Pieces>

@@ -50,7 +50,7 @@ void showlanguages(const Character& c, Writer& screen) {
         const std::string item = concat(c.profspecific[k], rating, "; ");
         breakbefore(screen, item, {.indent = listindent});
         screen.write(item);
-        breakbefore(screen, "", {.indent = listindent, .lastcolumn = lastlanguagecolumn});
+        breakpast(screen, {.indent = listindent, .lastcolumn = lastlanguagecolumn});
     }
     screen.line();
 }

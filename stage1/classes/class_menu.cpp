@@ -1,6 +1,7 @@
 #include "stage1/classes/class_menu.h"
 
 #include "core/rules/class_flags.h"
+#include "core/screens/edge.h"
 #include "stage1/classes/availability.h"
 #include "stage1/classes/class_list.h"
 #include "stage1/classes/minimums.h"
@@ -73,7 +74,7 @@ void showclassscreen(const Character& c, const ClassMenu& menu, Screen& screen) 
     for (int row = 2; row <= 23; ++row) screen.writeat(20, row, cp437::doublebar);
     const Columns list = showclassmenu(c, menu, screen);
     showraceandsex(c, list.left.front() - 1, screen);
-    screen.writeat(30, std::max(22, list.rows + 1),
+    screen.writeat(30, rowbelow(list.lastrow(), 22),
                    menu.empty() ? "No classes avaiable.  Press \"Enter\"..." : enterchoice);
 }
 

@@ -1,6 +1,7 @@
 #include "stage1/classes/schools.h"
 
 #include "core/rules/class_flags.h"
+#include "core/screens/edge.h"
 #include "stage1/prompts.h"
 
 namespace stargen::stage1 {
@@ -77,7 +78,7 @@ void askspecialist(Character& c, const ClassSet& allowed, Dialogue& ask) {
         for (const schoolcode school : every<schoolcode>) {
             if (offered(school)) ask.writeat(1, number(school), numbered(school, offeredname(c, allowed, school)));
         }
-        ask.movebelow(20);
+        movebelow(ask, 20);
         ask.write("Enter your choice (\"0\" to remain a generalist): ");
     }));
 }

@@ -164,7 +164,7 @@ CodeSet<sexcode> checkbariaur(const Character& c) {
     return sexes;
 }
 
-void listraces(const Character& c, const RaceMenu& races, RaceListing listing, Screen& screen) {
+Columns listraces(const Character& c, const RaceMenu& races, RaceListing listing, Screen& screen) {
     constexpr int rows = 23, left = 38, right = 60;
     for (int row = 1; row <= rows; ++row) screen.writeat(33, row, cp437::doublebar);
 
@@ -176,10 +176,11 @@ void listraces(const Character& c, const RaceMenu& races, RaceListing listing, S
         return start + namewithnotes(c, races[n], columns.room(n, races.size()) - start.size());
     });
 
-    if (std::ranges::none_of(races, [&](racecode race) { return loseshighability(c, race); })) return;
+    if (std::ranges::none_of(races, [&](racecode race) { return loseshighability(c, race); })) return columns;
     // Beside a list that fills every row the legend stands on the left, so that all fits a window of 24 rows.
     const bool full = columns.rows == rows;
     screen.writeat(full ? 1 : 45, full ? rows : 25, cp437::downarrow, " = will lose high ability");
+    return columns;
 }
 
 }  // namespace stargen::stage1

@@ -16,6 +16,7 @@ CodeSet<sexcode> checkbariaur(const Character& c);
 // The bare names beside new scores, or a menu with numbers and recommendations.
 enum class RaceListing { Names, Numbered };
 
-void listraces(const Character& c, const RaceMenu& races, RaceListing listing, Screen& screen);
+// The columns of the list.
+Columns listraces(const Character& c, const RaceMenu& races, RaceListing listing, Screen& screen);
 
 }  // namespace stargen::stage1

@@ -1,5 +1,6 @@
 #include "stage1/races/race_menu.h"
 
+#include "core/screens/edge.h"
 #include "stage1/origins/ravenloft.h"
 #include "stage1/prompts.h"
 #include "stage1/races/race_list.h"
@@ -43,12 +44,13 @@ constexpr ByCode<elementcode, Kind> elements{
 void showracemenu(const Character& c, const RaceMenu& races, Screen& screen) {
     screen.clear();
     showstats(c, screen);
-    listraces(c, races, RaceListing::Numbered, screen);
+    const Columns list = listraces(c, races, RaceListing::Numbered, screen);
     showgoodfitlegend(c, screen);
 
-    // Below the longest lists the legend has the prompt's place, and the prompt moves to its left.
+    // The prompt stands a row apart from the list. Below the longest lists the legend has the prompt's place, and the
+    // prompt moves to its left.
     constexpr int legendrow = 24;
-    const int row = std::min((races.size() + 1) / 2 + 2, legendrow);
+    const int row = std::min(rowbelow(list.lastrow() + 1), legendrow);
     screen.writeat(row < legendrow ? 43 : 1, row, enterchoice);
 }
 

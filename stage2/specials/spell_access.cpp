@@ -125,7 +125,7 @@ void listspheres(const Character& c, Writer& out, const auto& table, Flag Sphere
         breakbefore(out, item,
                     listbreaks(c, row.sphere == Elemental ? std::optional(lastlongitemcolumn) : std::nullopt));
         out.write(item);
-        breakbefore(out, "", listbreaks(c));
+        breakpast(out, listbreaks(c));
     }
     out.line();
 }
@@ -154,7 +154,7 @@ void showschools(const Character& c, Writer& out) {
     for (const SchoolName& row : schools) {
         if (!held(row)) continue;
         out.write(row.name);
-        breakbefore(out, "", listbreaks(c));
+        breakpast(out, listbreaks(c));
     }
     out.line();
 }

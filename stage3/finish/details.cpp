@@ -10,7 +10,7 @@ namespace {
 constexpr int lowestfirstrow = 20;
 
 void blankfrom(Screen& screen, int row) {
-    for (int below = row; below <= screen.lastrow(); ++below) screen.writeat(1, below, repeated(" ", lastblankcolumn));
+    for (int below = row; below <= screen.lastrow(); ++below) blankrow(screen, below);
     screen.moveto(1, row);
 }
 

@@ -217,7 +217,7 @@ std::string PurchaseMenu::entry(int position) const {
 // which puts the prompt on the last row of the screen; a menu longer than that, or one whose prompt needs a second row
 // there, takes five narrower columns.
 void PurchaseMenu::show(Screen& screen) const {
-    const int row = std::max(promptrow, columns_.rows + 1);
+    const int row = rowbelow(columns_.lastrow(), promptrow);
     screen.clear();
     screen.moveto(1, row);  // makes the room first: an entry that ends in the last column would scroll
     if (isnarrow()) {

@@ -1,6 +1,7 @@
 #include "stage3/proficiencies/raise_menu.h"
 
 #include "core/rules/proficiencies.h"
+#include "core/screens/edge.h"
 
 namespace stargen::stage3 {
 namespace {
@@ -66,7 +67,7 @@ void spendpoints(Dialogue& ask, Raises& raises, int count) {
             ask.choose(question,
                        [&] {
                            raises.show(ask);
-                           ask.movebelow(count > raisemenurows ? 23 : 1);
+                           movebelow(ask, count > raisemenurows ? 23 : 1);
                            ask.write(raises.pointsleft(), " character points left.  Enhance which ability ( 1-", count,
                                      "; \"0\" exits): ");
                        })
@@ -86,7 +87,7 @@ void raiseratings(Character& c, Dialogue& ask, const RaiseMenu& menu) {
         if (ask.goback) return;
         const bool accepted = ask.confirmtyped([&] {
             raises.show(ask);
-            ask.movebelow(menu.confirmationrow);
+            movebelow(ask, menu.confirmationrow);
             ask.write("Okay? (Y/N) ");
         });
         if (accepted) return raises.apply(c);

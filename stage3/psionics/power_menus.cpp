@@ -75,7 +75,7 @@ std::string bestsciences(const Menu<Power>& menu) {
 
 void showsciencemenu(Screen& screen, const Menu<Power>& menu, int level) {
     showentries(screen, menu, twocolumns());
-    screen.movebelow(23);
+    movebelow(screen, 23);
     const int row = screen.row();
     if (const std::string best = bestsciences(menu); !best.empty()) screen.writeat(1, row + 1, "Best: ", best);
     screen.writeat(1, row, "Science for character level ", level, "-- Enter your choice (1-", menu.size(), "): ");
@@ -83,7 +83,7 @@ void showsciencemenu(Screen& screen, const Menu<Power>& menu, int level) {
 
 void showdevotionmenu(Screen& screen, const Menu<Power>& menu, int level) {
     showentries(screen, menu, devotionlayout(menu.size()));
-    screen.movebelow(promptrow);
+    movebelow(screen, promptrow);
     screen.write("Devotion for character level ", level, "-- Enter your choice (1-", menu.size(), "): ");
 }
 

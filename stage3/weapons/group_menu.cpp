@@ -1,5 +1,6 @@
 #include "stage3/weapons/group_menu.h"
 
+#include "core/screens/edge.h"
 #include "stage3/weapons/availability.h"
 #include "stage3/weapons/weapon_menu.h"
 
@@ -42,7 +43,7 @@ void showgroups(const Character& c, Screen& screen, Preference preference) {
     } else {
         bonusweapons(c, screen);
     }
-    screen.movebelow(23);
+    movebelow(screen, 23);
     screen.write(c.charpoints, " points remain, fighter.  Choose your proficiencies: ");
 }
 

@@ -1,5 +1,6 @@
 #include "stage3/weapons/single_weapons.h"
 
+#include "core/screens/edge.h"
 #include "stage3/weapons/prices.h"
 #include "stage3/weapons/weapon_menu.h"
 
@@ -53,7 +54,7 @@ void showstatus(const Character& c, Screen& screen, const WeaponPurchase& purcha
     } else {
         bonusweapons(c, screen);
     }
-    screen.movebelow(23);
+    movebelow(screen, 23);
     screen.write(c.charpoints, " points remain.  Choose your proficiencies", exithint ? " (\"0\" to exit)" : "", ": ");
 }
 

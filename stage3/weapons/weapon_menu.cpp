@@ -64,7 +64,7 @@ void showweapon(const Character& c, Screen& screen, weaponcode weapon) {
         breakbefore(screen, word, {.indent = textindent});
         screen.write(word);
     }
-    if (!breakbefore(screen, "", {.indent = textindent, .lastcolumn = lastlongitemcolumn})) screen.write(";  ");
+    if (!breakpast(screen, {.indent = textindent, .lastcolumn = lastlongitemcolumn})) screen.write(";  ");
 }
 
 }  // namespace

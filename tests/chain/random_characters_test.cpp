@@ -7,6 +7,7 @@
 
 #include "core/handoff/sheet_template.h"
 #include "core/rules/levels.h"
+#include "core/screens/edge.h"
 #include "tests/chain/chain.h"
 
 namespace stargen::test {
@@ -119,7 +120,7 @@ TEST(ScreenCheck, NotesWhatRunsPastAnEdge) {
          {{ten, ThenLineEnd}}},
         {"a move after a filled row", [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.writeat(1, 4, "Z"); }, {}},
         {"a move below after a filled row",
-         [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.movebelow(4), rig.ask.line(); },
+         [&](Rig& rig) { rig.ask.writeat(71, 3, ten), movebelow(rig.ask, 4), rig.ask.line(); },
          {}},
         {"a clear after a filled row",
          [&](Rig& rig) { rig.ask.writeat(71, 3, ten), rig.ask.clear(), rig.ask.line("Z"); },

@@ -34,7 +34,7 @@ TEST(Edge, EveryWriterBreaksWhereTheScreenDoes) {
          [&](Writer& out) {
              out.write("Weapons:  ");
              writewrapping(out, " " + thirty, listindent);
-             breakbefore(out, "", {.indent = listindent, .lastcolumn = 40});
+             breakpast(out, {.indent = listindent, .lastcolumn = 40});
              writewrapping(out, " " + thirty + thirty + thirty, listindent);
          },
          {"Weapons:   " + thirty, "     " + thirty + thirty + thirty.substr(0, 15), thirty.substr(15)}},
