@@ -23,11 +23,34 @@ void nextrow(Writer& out, int indent) {
 // Whether a text written here leaves it and the cursor on this row.
 bool fits(const Writer& out, std::string_view text) { return std::ssize(text) < roomleft(out); }
 
+// Counts rows as the screen fills them: a row filled to the edge moves on by itself.
+class RowCount final : public Writer {
+public:
+    int column() const override { return column_; }
+    int row() const override { return row_; }
+
+private:
+    void puttext(std::string_view text) override {
+        for (column_ += static_cast<int>(text.size()); column_ > Console::width; column_ -= Console::width) ++row_;
+    }
+    void endline() override {
+        column_ = 1;
+        ++row_;
+    }
+
+    int column_ = 1;
+    int row_ = 1;
+};
+
 }  // namespace
 
 int roomleft(const Writer& out) { return Console::width + 1 - out.column(); }
 
-int rowsfor(std::string_view text) { return static_cast<int>(text.size()) / Console::width + 1; }
+int rowsfor(std::string_view text, int indent) {
+    RowCount rows;
+    writewrapped(rows, text, indent);
+    return rows.row();
+}
 
 bool breakbefore(Writer& out, std::string_view next, const Breaks& breaks) {
     if (out.column() <= 1 + breaks.indent) return false;

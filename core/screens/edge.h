@@ -39,8 +39,8 @@ struct Breaks {
 
 // The columns left on the row, the cursor's own among them.
 int roomleft(const Writer& out);
-// The rows that a text written from the start of a row takes, with the cursor after it.
-int rowsfor(std::string_view text);
+// The rows that a text takes where `writewrapped` writes it from the start of a row, with the cursor after it.
+int rowsfor(std::string_view text, int indent = textindent);
 
 // Starts the next row, `indent` columns in, where the item `next` would run past the edge of the screen or start past
 // `lastcolumn`; never a row with nothing before it but its indent. Whether it did.

@@ -66,6 +66,30 @@ TEST(Edge, EveryWriterBreaksWhereTheScreenDoes) {
     }
 }
 
+// A text takes the rows that it is written in: it breaks before a word that has no room, goes on indented, and fills a
+// row to the edge only to move on to the next.
+TEST(Edge, CountsTheRowsThatATextIsWrittenIn) {
+    const auto run = [](char letter, int length) { return std::string(length, letter); };
+    const std::pair<std::string, int> cases[] = {
+        {"", 1},
+        {run('x', 79), 1},
+        {run('x', 80), 2},
+        {run('x', 79) + "  ", 2},
+        {run('x', 70) + ' ' + run('y', 10), 2},
+        {run('x', 75) + ' ' + run('y', 81), 3},
+        {run('x', 75) + ' ' + run('y', 10) + ' ' + run('z', 70), 3},
+        {run('x', 75) + ' ' + run('y', 77), 2},
+        {run('x', 159), 2},
+        {run('x', 160), 3},
+    };
+    for (const auto& [text, rows] : cases) {
+        EXPECT_EQ(rowsfor(text), rows) << text.size();
+        Rig rig;
+        writewrapped(rig.ask, text);
+        EXPECT_EQ(rig.ask.row(), rows) << text.size();
+    }
+}
+
 // A list cut to its room keeps whole items only; the blank that ends the last may fall off the row.
 TEST(Edge, ListKeepsTheItemsThatFit) {
     const std::string list = "Lead: All; Charm; Sun; ";
