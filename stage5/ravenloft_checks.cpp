@@ -7,7 +7,7 @@
 #include "core/base/bands.h"
 #include "core/rules/levels.h"
 #include "core/rules/saves.h"
-#include "core/screens/save_table.h"
+#include "core/sheet/save_table.h"
 
 namespace stargen::stage5 {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/base/runtime_error.h"
-#include "core/screens/sheet_identity.h"
+#include "core/sheet/sheet_identity.h"
 #include "stage5/pagination.h"
 
 namespace stargen::stage5 {

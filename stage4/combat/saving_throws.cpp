@@ -7,7 +7,7 @@
 #include "core/rules/saves.h"
 #include "core/rules/specials.h"
 #include "core/rules/sub_abilities.h"
-#include "core/screens/save_table.h"
+#include "core/sheet/save_table.h"
 #include "stage4/notes.h"
 
 namespace stargen::stage4 {

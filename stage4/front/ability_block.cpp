@@ -1,7 +1,7 @@
 #include "stage4/front/ability_block.h"
 
 #include "core/base/bands.h"
-#include "core/screens/sheet_identity.h"
+#include "core/sheet/sheet_identity.h"
 
 namespace stargen::stage4 {
 namespace {

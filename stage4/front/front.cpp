@@ -1,7 +1,7 @@
 #include "stage4/front/front.h"
 
 #include "core/rules/sub_abilities.h"
-#include "core/screens/sheet_identity.h"
+#include "core/sheet/sheet_identity.h"
 #include "stage4/combat/armor_class.h"
 #include "stage4/combat/attacks.h"
 #include "stage4/combat/to_hit.h"

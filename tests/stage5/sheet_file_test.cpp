@@ -1,4 +1,4 @@
-#include "core/screens/sheet_identity.h"
+#include "core/sheet/sheet_identity.h"
 #include "stage4/driver.h"
 #include "stage5/driver.h"
 #include "stage5/pagination.h"

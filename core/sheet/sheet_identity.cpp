@@ -1,4 +1,4 @@
-#include "core/screens/sheet_identity.h"
+#include "core/sheet/sheet_identity.h"
 
 #include "core/handoff/template_writer.h"
 #include "core/rules/krynn_gods.h"

@@ -1,4 +1,4 @@
-#include "core/screens/save_table.h"
+#include "core/sheet/save_table.h"
 
 namespace stargen {
 
