@@ -42,7 +42,9 @@ void showtraits(const Character& c, Writer& screen) {
 
 void showcharacter(const Character& c, Screen& screen) {
     screen.clear();
-    screen.line(fullname(c));
+    // A name and title that fill the row have moved on to the next by themselves.
+    screen.write(fullname(c));
+    endopenline(screen);
     showsummary(c, screen);
     showtraits(c, screen);
     // Without traits the line stays empty, unless the rows below would push the first one off the screen.

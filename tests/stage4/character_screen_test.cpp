@@ -75,5 +75,20 @@ TEST(StageFour, KeepsTheCharacterAndTheBannerWithinTheScreen) {
     }
 }
 
+// A name and title as long as they may be fill the first row, and the summary follows without a row left empty.
+TEST(StageFour, ANameAndTitleThatFillTheirRowLeaveNoEmptyRow) {
+    Character c = crowded(0);
+    c.charactername = std::string(40, 'A');
+    c.charactertitle = concat(" the ", std::string(35, 'B'));
+    Rig rig{""};
+    rig.save({c}, firstset);
+    rig.run(stage4::stagefourmain);
+
+    std::vector<std::string> overruns;
+    for (const Overrun& overrun : rig.console.overruns) overruns.push_back(overrun.text);
+    EXPECT_THAT(overruns, testing::IsEmpty());
+    EXPECT_EQ(rig.screen().row(1), "Representing Pat");
+}
+
 }  // namespace
 }  // namespace stargen::test
