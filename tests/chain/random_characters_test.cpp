@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/handoff/files.h"
 #include "core/handoff/sheet_template.h"
 #include "core/rules/levels.h"
 #include "core/screens/edge.h"
@@ -45,51 +46,103 @@ void checksheet(const std::string& sheet, const Character& c) {
     EXPECT_TRUE(contains(sheet, level) && contains(sheet, hitpoints)) << level << hitpoints;
 }
 
-// Where the overruns of a character were noted: the first of each program and the end, and the stretches of STARGEN3
-// that name the character below its summary, each from the screen that first asks for the name to the overrun at
-// which the player does not accept the character and every question of STARGEN3 comes again.
-struct Places {
-    struct Naming {
-        int screen;
+// Where each program's screens stand in its dialogue, for the screens that still scroll by a line ended on the last
+// row, for about half of the random characters. STARGEN4's summary is the screen on which the character's template is
+// put in place, with "Working..." and the closing line below it. STARGEN3 shows its summary where its details start,
+// with their first question (the height, or for a Rogue Modron the unicorn status) or, where it has none, just before
+// the review; and it shows the summary again for the review, which the naming questions, or the question whether a
+// character made at random is kept, follow line after line until the character is turned down and every question of
+// STARGEN3 comes again.
+class Places {
+public:
+    // Answers the programs run on the rig with the player.
+    Places(Rig& rig, std::function<std::string(const Picture&)> player) : rig_(rig) {
+        rig.player = [this, player = std::move(player)](const Picture& screen) { return answer(screen, player); };
+        rig.console.beforeclear = [this] { noteclear(); };
+        rig.disk.onrename = [this, told = std::move(rig.disk.onrename)](std::string_view name) {
+            if (told) told(name);
+            if (program_ == 4 && rig_.disk.identity(name) == templatefilename)
+                templates_.push_back(rig_.console.clears);
+        };
+    }
+    Places(const Places&) = delete;
+    Places& operator=(const Places&) = delete;
+
+    void run(int number, Program program) {
+        program_ = number;
+        firsts_[number] = rig_.console.overruns.size();
+        rig_.run(program);
+        firsts_[number + 1] = rig_.console.overruns.size();
+    }
+
+    // Whether an overrun, the `index`-th noted, is that of a screen that still scrolls.
+    bool stillscrolls(const Overrun& overrun, std::size_t index) const {
+        if (overrun.row < Console::height || overrun.pastcolumn || overrun.filled != Overrun::Filled::No) return false;
+        const auto of = [&](int program) { return index >= firsts_[program] && index < firsts_[program + 1]; };
+        const int screen = overrun.screen;
+        const bool ofstage3 = of(3) && std::ranges::any_of(reviews_, [&](const Review& review) {
+                                  return screen == review.summary || (screen >= review.screen && index < review.until);
+                              });
+        const bool ofstage4 = of(4) && std::ranges::find(templates_, screen) != templates_.end();
+        const std::string_view row =
+            overrun.row <= std::ssize(overrun.picture) ? std::string_view(overrun.picture[overrun.row - 1]) : "";
+        const std::size_t prompt = row.find_last_not_of('.');  // none where the dots go on from the row above
+        const bool ofdots = overrun.column == Console::width && row.ends_with('.') &&
+                            (prompt == row.npos || row.substr(0, prompt + 1).ends_with(' '));
+        return ofstage3 || ofstage4 || ofdots;
+    }
+
+private:
+    // The screens of a round of STARGEN3 that show the summary: the first, and the review's from which the naming
+    // questions follow, up to the overrun at which the character is turned down.
+    struct Review {
+        int summary, screen;
         std::size_t until = std::numeric_limits<std::size_t>::max();
     };
-    std::array<std::size_t, 7> programs{};  // from 1
-    std::vector<Naming> naming;
+
+    std::string answer(const Picture& screen, const std::function<std::string(const Picture&)>& player) {
+        const bool okay = program_ == 3 && contains(screen.prompt, "Okay? (Y/N, no");
+        const bool naming = okay || (program_ == 3 && contains(screen.prompt, "Name this character"));
+        if (naming && (reviews_.empty() || reviews_.back().until != Review{}.until)) {
+            const int review = rig_.console.clears;
+            reviews_.push_back({details_.value_or(review - 1), review});
+            details_.reset();
+        }
+        std::string line = player(screen);
+        if (okay && (line == "n" || line == "N")) reviews_.back().until = rig_.console.overruns.size();
+        return line;
+    }
+
+    void noteclear() {
+        if (program_ != 3 || details_) return;
+        const bool details = std::ranges::any_of(rig_.console.picture(), [](const std::string& row) {
+            return contains(row, "Change height? (Y/N) ") || contains(row, "Unicorn status? (Y/N) ");
+        });
+        if (details) details_ = rig_.console.clears;
+    }
+
+    Rig& rig_;
+    int program_ = 0;
+    std::array<std::size_t, 7> firsts_{};  // the first overrun of each program, from 1, and the end
+    std::vector<Review> reviews_;
+    std::optional<int> details_;  // the screen of this round of STARGEN3 that asked the first of the details
+    std::vector<int> templates_;  // STARGEN4's screens on which a template was put in place
 };
 
-// The screens that still scroll, for about half of the random characters, by a line ended on the last row: STARGEN4's,
-// where the summary above its "Working..." and closing line leaves them no room; STARGEN3's summary, which may be that
-// tall itself, and its naming questions, which follow it line after line; and a menu whose answers, drawn again, fill
-// the last row with their dots after its prompt.
-bool stillscrolls(const Overrun& overrun, std::size_t index, const Places& places) {
-    if (overrun.row < Console::height || overrun.pastcolumn || overrun.filled != Overrun::Filled::No) return false;
-    const bool ofstage3 = index >= places.programs[3] && index < places.programs[4];
-    const bool ofstage4 = index >= places.programs[4] && index < places.programs[5];
-    const auto shows = [&](std::string_view text) {
-        return std::ranges::any_of(overrun.picture, [&](const std::string& row) { return contains(row, text); });
-    };
-    const bool ofsummary = shows("This character has ");
-    const bool ofnaming =
-        ofstage3 && (ofsummary || std::ranges::any_of(places.naming, [&](const Places::Naming& naming) {
-                         return overrun.screen >= naming.screen && index < naming.until;
-                     }));
-    const bool ofworking = ofstage4 && (ofsummary || shows("Working..."));
-    const std::string_view row =
-        overrun.row <= std::ssize(overrun.picture) ? std::string_view(overrun.picture[overrun.row - 1]) : "";
-    const std::size_t prompt = row.find_last_not_of('.');  // none where the dots go on from the row above
-    const bool ofdots = overrun.column == Console::width && row.ends_with('.') &&
-                        (prompt == row.npos || row.substr(0, prompt + 1).ends_with(' '));
-    return ofworking || ofnaming || ofdots;
-}
-
-// Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th. Only the sheet runs on: once its
-// file is in place, the lines of its template are echoed one by one until the screen is cleared, and wrap where a
-// line of it is longer. The screens that still scroll are checked with STARGEN_SCREENS=1 only.
-void checkscreens(const std::vector<Overrun>& overruns, const Places& places) {
-    const bool all = setting("STARGEN_SCREENS", 0) != 0;
+// The overruns that are at fault. Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th.
+// Only the sheet runs on: once its file is in place, the lines of its template are echoed one by one until the screen
+// is cleared, and wrap where a line of it is longer. The screens that still scroll count with STARGEN_SCREENS=1 only.
+std::vector<Overrun> faults(const std::vector<Overrun>& overruns, const Places& places, bool all) {
+    std::vector<Overrun> found;
     for (std::size_t index = 0; index < overruns.size(); ++index) {
         const Overrun& overrun = overruns[index];
-        if (overrun.ofsheet || (!all && stillscrolls(overrun, index, places))) continue;
+        if (!overrun.ofsheet && (all || !places.stillscrolls(overrun, index))) found.push_back(overrun);
+    }
+    return found;
+}
+
+void checkscreens(const std::vector<Overrun>& overruns, const Places& places) {
+    for (const Overrun& overrun : faults(overruns, places, setting("STARGEN_SCREENS", 0) != 0)) {
         using enum Overrun::Filled;
         const char* edge = overrun.filled == ThenLineEnd ? "a line end after a filled row"
                            : overrun.pastcolumn          ? "past the last column"
@@ -154,6 +207,81 @@ TEST(ScreenCheck, NotesWhatRunsPastAnEdge) {
         std::vector<std::pair<std::string, Overrun::Filled>> overruns;
         for (const Overrun& overrun : rig.console.overruns) overruns.emplace_back(overrun.text, overrun.filled);
         EXPECT_EQ(overruns, noted) << what;
+    }
+}
+
+// A clear screen of rows of one text, each ended: the 25th scrolls the first away.
+void page(Screen& screen, std::string_view text, int rows = Console::height) {
+    screen.clear();
+    for (int k = 0; k < rows; ++k) screen.line(text);
+}
+
+// The screens that still scroll are known by their program and where they stand in its dialogue, whatever they show;
+// any other screen that ends a line on the last row is at fault, and so is text past the last column or a line end
+// after a filled row on any screen. The screens are made to order and run as the program that they stand for.
+TEST(ScreenCheck, KnowsTheScreensThatStillScrollByTheirPlace) {
+    const auto summary = [](Machine& m) {
+        page(m.ask, "summary");
+        replacefile(m.disk, templatefilename, "");
+        m.ask.line("closing");
+    };
+    struct Case {
+        const char* what;
+        int program;
+        Program show;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"STARGEN4's summary, on which the template is put in place", 4, summary, {}},
+        {"the same screen in another program", 2, summary, {"summary", "closing"}},
+        {"a screen of STARGEN4 before the summary",
+         4,
+         [](Machine& m) {
+             page(m.ask, "name");
+             page(m.ask, "summary", 24);
+             replacefile(m.disk, templatefilename, "");
+         },
+         {"name"}},
+        {"STARGEN4's summary past an edge",
+         4,
+         [](Machine& m) {
+             page(m.ask, "summary");
+             m.ask.writeat(75, 3, "0123456789");
+             m.ask.moveto(71, 4), m.ask.line("0123456789");
+             replacefile(m.disk, templatefilename, "");
+         },
+         {"0123456789", "0123456789"}},
+        {"STARGEN3's summary where the details start, and its review until the character is turned down",
+         3,
+         [](Machine& m) {
+             page(m.ask, "phase");
+             page(m.ask, "summary");
+             m.ask.writeat(1, 20, "Change height? (Y/N) ");
+             page(m.ask, "review");
+             m.ask.write("Okay? (Y/N, no \"?\") ");
+             m.ask.readline();
+             page(m.ask, "again");
+         },
+         {"phase", "again"}},
+        {"STARGEN3's summary where the details ask nothing, just before the review",
+         3,
+         [](Machine& m) {
+             page(m.ask, "phase");
+             page(m.ask, "summary");
+             page(m.ask, "review", 24);
+             m.ask.write("Name this character: ");
+             m.ask.readline();
+             m.ask.line("named");
+         },
+         {"phase"}},
+    };
+    for (const auto& [what, program, show, expected] : cases) {
+        Rig rig;
+        Places places(rig, [](const Picture& screen) { return contains(screen.prompt, "Okay?") ? "N" : "Al"; });
+        places.run(program, show);
+        std::vector<std::string> found;
+        for (const Overrun& overrun : faults(rig.console.overruns, places, false)) found.push_back(overrun.text);
+        EXPECT_EQ(found, expected) << what;
     }
 }
 
@@ -235,26 +363,12 @@ std::optional<Character> play(int seed, const std::vector<std::string>& favourit
     drawcampaign(rig.disk, rig.dice);
     Player player(static_cast<Style>(seed % 3), ~seed);
     player.favourites = favourites;
-    Places places;
-    rig.player = [&](const Picture& screen) {
-        const bool okay = contains(screen.prompt, "Okay? (Y/N, no");
-        const bool naming = okay || contains(screen.prompt, "Name this character");
-        if (naming && (places.naming.empty() || places.naming.back().until != Places::Naming{}.until)) {
-            places.naming.push_back({rig.console.clears});
-        }
-        std::string answer = player(screen);
-        if (okay && (answer == "n" || answer == "N")) places.naming.back().until = rig.console.overruns.size();
-        return answer;
-    };
     rig.disk.onrename = [&](std::string_view name) {
         if (issheet(rig.disk.identity(name))) rig.console.echoingsheet = true;
     };
+    Places places(rig, [&player](const Picture& screen) { return player(screen); });
     try {
-        for (int n = 1; n <= 5; ++n) {
-            places.programs[n] = rig.console.overruns.size();
-            rig.run(programs[n]);
-        }
-        places.programs[6] = rig.console.overruns.size();
+        for (int n = 1; n <= 5; ++n) places.run(n, programs[n]);
     } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what() << "\n" << rig.screen().text();
         return std::nullopt;

@@ -20,6 +20,7 @@ std::string Picture::text() const {
 }
 
 void WatchedConsole::clear() {
+    if (beforeclear) beforeclear();
     filledrow_.reset();
     scrolled_.reset();
     echoingsheet = false;

@@ -67,6 +67,8 @@ public:
     int clears = 0;
     // Set while the lines of a sheet are echoed, which may be as long as they like; the next clear ends that.
     bool echoingsheet = false;
+    // Told before each clear, while the screen still stands.
+    std::function<void()> beforeclear;
 
 private:
     void note(std::string_view text, Overrun::Filled filled = Overrun::Filled::No);
