@@ -128,6 +128,11 @@ std::optional<std::string> Dialogue::readtext() {
     return line;
 }
 
+void Dialogue::presstocontinue() {
+    write("Press \"Enter\" to continue....");
+    if (!autoall) readline();
+}
+
 std::string Dialogue::readanswer() {
     drawnanswer_ = false;
     auto line = console().readline();

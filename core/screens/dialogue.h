@@ -62,6 +62,8 @@ public:
     std::string readline();
     // A text answer, or nothing when the answer is "?", which asks for a random one.
     std::optional<std::string> readtext();
+    // The prompt of a screen that goes on, and the line that answers it unless every answer is drawn.
+    void presstocontinue();
 
     // Whether number prompts are answering themselves.
     bool automatic() const { return autophase || autoall; }

@@ -29,6 +29,17 @@ std::string fitted(const Entry& entry, int room, std::string_view name) {
     return whole;
 }
 
+// The names of the entries and their rooms. A name that keeps all its letters is still one to be told from the others.
+std::vector<NamePlace> nameplaces(const std::vector<EntryPlace>& places) {
+    std::vector<NamePlace> names;
+    names.reserve(places.size());
+    for (const auto& [entry, room] : places) {
+        const int length = static_cast<int>(entry.name.size());
+        names.push_back({entry.name, cutsname(entry, room) ? roomforname(entry, room) : length});
+    }
+    return names;
+}
+
 }  // namespace
 
 std::vector<std::string> fitentries(const std::vector<EntryPlace>& places, Cut cut) {
@@ -39,17 +50,15 @@ std::vector<std::string> fitentries(const std::vector<EntryPlace>& places, Cut c
         for (const auto& [entry, room] : places) texts.push_back(fitentry(entry, room));
         return texts;
     }
-    // A name that keeps all its letters is still one to be told from the others.
-    std::vector<NamePlace> names;
-    names.reserve(places.size());
-    for (const auto& [entry, room] : places) {
-        const int length = static_cast<int>(entry.name.size());
-        names.push_back({entry.name, cutsname(entry, room) ? roomforname(entry, room) : length});
-    }
-    const std::vector<std::string> shortened = shortnames(names);
+    const std::vector<std::string> shortened = shortnames(nameplaces(places));
     for (std::size_t k = 0; k < places.size(); ++k)
         texts.push_back(fitted(places[k].entry, places[k].room, shortened[k]));
     return texts;
+}
+
+bool fitswhole(const std::vector<EntryPlace>& places) {
+    const auto hasroom = [](const EntryPlace& place) { return roomforname(place.entry, place.room) >= 1; };
+    return std::ranges::all_of(places, hasroom) && readswhole(nameplaces(places));
 }
 
 std::string fitentry(const Entry& entry, int room) {

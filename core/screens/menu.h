@@ -78,6 +78,9 @@ enum class Cut {
 // The entries of one layout, each cut to its room: it loses its remark first, then letters of its name, while its
 // number and what follows the name stay whole.
 std::vector<std::string> fitentries(const std::vector<EntryPlace>& places, Cut cut);
+// Whether the entries of a layout, their names shortened word by word, each keep their figures and marks, and read as
+// no other.
+bool fitswhole(const std::vector<EntryPlace>& places);
 // One entry alone, with the end of its name cut.
 std::string fitentry(const Entry& entry, int room);
 

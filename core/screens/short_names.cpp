@@ -122,26 +122,59 @@ void shorten(std::vector<Run>& runs, int& length, int room, int shortest, auto c
     }
 }
 
-std::string shortened(std::string_view name, int room, const Telling& telling) {
-    if (std::ssize(name) <= room) return std::string(name);
+// A sign that stands apart from its figure, as in "Bonus + 2".
+bool signsfigure(const std::vector<Run>& runs, std::size_t at) {
+    if (at >= runs.size() || runs[at].kind != Kind::Lone || (runs[at].text != "+" && runs[at].text != "-"))
+        return false;
+    const std::size_t next = at + 1 < runs.size() && runs[at + 1].kind == Kind::Blank ? at + 2 : at + 1;
+    return next < runs.size() && runs[next].kind == Kind::Figure;
+}
+
+// A blank that stands before a figure, or before the sign of one, and is kept with it.
+bool beforefigure(const std::vector<Run>& runs, std::size_t at) {
+    if (at + 1 >= runs.size()) return false;
+    return signsfigure(runs, at + 1) || (runs[at + 1].kind == Kind::Figure && !signsfigure(runs, at - 1));
+}
+
+struct Shortened {
+    std::string text;
+    bool whole;  // it keeps every figure and closing bracket
+};
+
+// Whether the first `length` characters of the runs hold every figure and closing bracket.
+bool keepsfigures(const std::vector<Run>& runs, std::size_t length) {
+    std::size_t end = 0;
+    for (const Run& run : runs) {
+        end += run.kept;
+        const bool closes = run.kind == Kind::Mark && run.text.find_first_of(")]") != std::string::npos;
+        if ((run.kind == Kind::Figure || closes) && end > length) return false;
+    }
+    return true;
+}
+
+Shortened shortened(std::string_view name, int room, const Telling& telling) {
+    if (std::ssize(name) <= room) return {std::string(name), true};
     std::vector<Run> runs = runsof(name);
     for (Run& run : runs) {
         const auto found = telling.find(run.text);
         if (isword(run) && found != telling.end()) run.telling = found->second;
     }
 
-    // Blanks that pad the name or double another go first, then those around a lone mark.
+    // Blanks that pad the name or double another go first, then those around a lone mark; a sign moves up to its
+    // figure, and the blank before it stays.
     const auto isblank = [&](std::size_t at) { return at < runs.size() && runs[at].kind == Kind::Blank; };
     for (std::size_t at = 1; at < runs.size(); ++at) {
         if (isblank(at) && isblank(at - 1)) runs[at].kept = 0;
     }
     for (auto run = runs.rbegin(); run != runs.rend() && run->kind == Kind::Blank; ++run) run->kept = 0;
     int length = lengthof(runs);
-    for (std::size_t at = 0; at < runs.size() && length > room; ++at) {
-        const bool nearlone =
-            (at > 0 && runs[at - 1].kind == Kind::Lone) || (at + 1 < runs.size() && runs[at + 1].kind == Kind::Lone);
-        if (isblank(at) && nearlone) length -= std::exchange(runs[at].kept, 0);
-    }
+    const auto dropblanks = [&](auto beside) {
+        for (std::size_t at = 0; at < runs.size() && length > room; ++at) {
+            const bool after = at > 0 && beside(runs[at - 1]), before = at + 1 < runs.size() && beside(runs[at + 1]);
+            if (isblank(at) && (after || before) && !beforefigure(runs, at)) length -= std::exchange(runs[at].kept, 0);
+        }
+    };
+    dropblanks([](const Run& run) { return run.kind == Kind::Lone; });
 
     const auto plain = [](const Run& run) { return run.kind == Kind::Word && run.telling == 0; };
     const auto unit = [](const Run& run) { return run.kind == Kind::Unit && run.telling == 0; };
@@ -153,9 +186,20 @@ std::string shortened(std::string_view name, int room, const Telling& telling) {
     // Below three letters a unit keeps no more than the words beside it.
     shorten(runs, length, room, 1, [&](const Run& run) { return plain(run) || unit(run); });
     shorten(runs, length, room, 1, tells);
+    // Then the blanks beside a bracket or a comma go, and last the units, each with the blank before it, where that
+    // makes the name fit; a name that still does not is cut as it stood.
+    const std::vector<Run> words = runs;
+    dropblanks([](const Run& run) { return run.kind == Kind::Mark; });
+    for (std::size_t at = 1; at < runs.size() && length > room; ++at) {
+        if (runs[at].kind != Kind::Unit || runs[at].telling > 0) continue;
+        length -= std::exchange(runs[at].kept, 0);
+        if (isblank(at - 1)) length -= std::exchange(runs[at - 1].kept, 0);
+    }
+    if (length > room) runs = words;
     std::string text = textof(runs).substr(0, std::max(room, 0));
+    const bool whole = keepsfigures(runs, text.size());
     text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return {std::move(text), whole};
 }
 
 // The words of a name that the other name lacks, each with one letter more than it shares with the start of any
@@ -177,37 +221,55 @@ void addtelling(std::string_view name, std::string_view other, Telling& telling)
     }
 }
 
+// The names that read the same as another of their layout with a different name, in groups.
+std::vector<std::vector<std::size_t>> alike(const std::vector<NamePlace>& places, const std::vector<Shortened>& names) {
+    std::map<std::string_view, std::vector<std::size_t>> readers;
+    for (std::size_t k = 0; k < names.size(); ++k) readers[names[k].text].push_back(k);
+    std::vector<std::vector<std::size_t>> groups;
+    for (auto& [text, same] : readers) {
+        const auto differs = [&](std::size_t k) { return places[k].name != places[same.front()].name; };
+        if (std::ranges::any_of(same, differs)) groups.push_back(std::move(same));
+    }
+    return groups;
+}
+
 }  // namespace
 
-std::vector<std::string> shortnames(const std::vector<NamePlace>& places) {
-    std::vector<std::string> names;
-    if (std::ranges::all_of(places, [](const NamePlace& place) { return std::ssize(place.name) <= place.room; })) {
-        for (const NamePlace& place : places) names.emplace_back(place.name);
-        return names;
-    }
+namespace {
+
+// Each round keeps more of the words that tell apart the names that still read the same.
+std::vector<Shortened> shortlayout(const std::vector<NamePlace>& places) {
+    std::vector<Shortened> names;
     std::vector<Telling> telling(places.size());
-    // Each round keeps more of the words that tell apart the names that still read the same.
     for (std::size_t round = 0; round <= places.size(); ++round) {
         names.clear();
         for (std::size_t k = 0; k < places.size(); ++k) {
             names.push_back(shortened(places[k].name, places[k].room, telling[k]));
         }
-        std::map<std::string_view, std::vector<std::size_t>> readers;
-        for (std::size_t k = 0; k < names.size(); ++k) readers[names[k]].push_back(k);
         bool more = false;
-        for (const auto& [text, same] : readers) {
+        for (const auto& same : alike(places, names)) {
             for (const std::size_t one : same) {
                 const Telling before = telling[one];
-                for (const std::size_t other : same) {
-                    if (places[other].name == places[one].name) continue;
-                    addtelling(places[one].name, places[other].name, telling[one]);
-                }
+                for (const std::size_t other : same) addtelling(places[one].name, places[other].name, telling[one]);
                 more = more || telling[one] != before;
             }
         }
         if (!more) break;
     }
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> shortnames(const std::vector<NamePlace>& places) {
+    std::vector<std::string> names;
+    for (Shortened& name : shortlayout(places)) names.push_back(std::move(name.text));
+    return names;
+}
+
+bool readswhole(const std::vector<NamePlace>& places) {
+    const std::vector<Shortened> names = shortlayout(places);
+    return std::ranges::all_of(names, &Shortened::whole) && alike(places, names).empty();
 }
 
 }  // namespace stargen

@@ -109,8 +109,7 @@ void grantallowance(Character& c, Dialogue& ask, classcode charclass) {
     ask.line(c.classname[charclass], c.charclass == NonAdventurer ? "" : " class", " receives ", allowance,
              " new character points.");
     ask.line();
-    ask.write("Press \"Enter\" to continue....");
-    if (!ask.autoall) ask.readline();
+    ask.presstocontinue();
 }
 
 // The chosen focus outlasts every screen. In a campaign of named sects everyone has the focus Generic.

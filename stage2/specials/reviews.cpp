@@ -1,6 +1,7 @@
 #include "stage2/specials/reviews.h"
 
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "core/rules/levels.h"
@@ -157,8 +158,8 @@ void showotherpoints(const Character& c, Writer& screen) {
     }
 }
 
-// Side by side, in columns of equal width that end before the next one or column 80. A review that five columns leave
-// too long for the screen takes six to eight narrower ones.
+// Side by side, in columns of equal width that end before the next one or column 80. A list takes as few of them as
+// the screen has rows for, up to eight narrow ones.
 const std::vector<int> columnlayouts[] = {{1},
                                           {1, 41},
                                           {1, 28, 55},
@@ -168,82 +169,153 @@ const std::vector<int> columnlayouts[] = {{1},
                                           {1, 12, 23, 34, 45, 56, 67},
                                           {1, 11, 21, 31, 41, 51, 61, 71}};
 
-// The rows that a review takes with its lists set in these columns.
-int rowsneeded(const Review& review, const std::vector<int>& left) {
-    int rows = 0, entries = 0;
-    const auto endlist = [&] {
-        if (entries > 0) rows += Columns::balanced(left, entries).rows;
-        entries = 0;
-    };
-    for (const Review::Row& row : review.rows) {
-        if (row.entry) {
-            ++entries;
-            continue;
-        }
-        endlist();
-        ++rows;
+using Rows = std::span<const Review::Row>;
+
+// The entries of a review that follow one another, and the columns that they take.
+struct List {
+    std::size_t first;
+    int count;
+    std::size_t layout = 0;  // in `columnlayouts`
+};
+
+// The part of a review that one screen shows.
+struct Page {
+    Rows rows;
+    std::vector<List> lists;
+};
+
+std::vector<List> listsof(Rows rows) {
+    std::vector<List> lists;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        if (!rows[at].entry) continue;
+        if (at == 0 || !rows[at - 1].entry) lists.push_back({at, 0});
+        ++lists.back().count;
     }
-    endlist();
-    return rows;
+    return lists;
 }
 
 // The columns of a list that starts on a row. An entry keeps a blank before the next column and the edge.
-Columns listcolumns(const std::vector<int>& left, int entries, int top = 1) {
-    Columns columns = Columns::balanced(left, entries, top);
+Columns listcolumns(const List& list, int top = 1) {
+    Columns columns = Columns::balanced(columnlayouts[list.layout], list.count, top);
     columns.margins.edge = 1;
     return columns;
 }
 
-// The entries of every list as their columns show them, shortened as one layout, so that each reads as no other entry
-// of the review. The indent of an entry stays whole.
-std::vector<std::string> fittedentries(const Review& review, const std::vector<int>& left) {
+// The rows that a page takes.
+int rowsneeded(const Page& page) {
+    int rows = static_cast<int>(page.rows.size());
+    for (const List& list : page.lists) rows += listcolumns(list).rows - list.count;
+    return rows;
+}
+
+// Each entry of a page and the room that its columns leave it. The indent of an entry stays whole.
+std::vector<EntryPlace> placesof(const Page& page) {
     std::vector<EntryPlace> places;
-    for (auto row = review.rows.begin(); row != review.rows.end();) {
-        const auto list = std::find_if(row, review.rows.end(), [](const Review::Row& other) { return !other.entry; });
-        const int count = std::distance(row, list);
-        const Columns columns = listcolumns(left, count);
-        for (int number = 1; number <= count; ++number, ++row) {
-            const std::size_t indent = std::min(row->text.find_first_not_of(' '), row->text.size());
-            places.push_back({{.number = row->text.substr(0, indent), .name = row->text.substr(indent)},
-                              columns.room(number, count)});
+    for (const List& list : page.lists) {
+        const Columns columns = listcolumns(list);
+        for (int number = 1; number <= list.count; ++number) {
+            const std::string& text = page.rows[list.first + number - 1].text;
+            const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
+            places.push_back(
+                {{.number = text.substr(0, indent), .name = text.substr(indent)}, columns.room(number, list.count)});
         }
-        if (row != review.rows.end()) ++row;
     }
-    return fitentries(places, Cut::Words);
+    return places;
 }
 
-void writelist(Screen& screen, std::span<const std::string> list, const std::vector<int>& left) {
-    if (left.size() == 1) {
-        for (const std::string& entry : list) screen.line(entry);
-        return;
-    }
-    const Columns columns = listcolumns(left, std::ssize(list), screen.row());
-    columns.show(screen, std::ssize(list), [&](int number) { return list[number - 1]; });
-    screen.moveto(1, columns.top + columns.rows);
+// The narrowest room that a list leaves the name of any of its entries.
+int nameroom(const Page& page, const List& list) {
+    int narrowest = Console::width;
+    for (const auto& [entry, room] : placesof({page.rows, {list}}))
+        narrowest = std::min(narrowest, roomforname(entry, room));
+    return narrowest;
 }
 
-// Writes the review with its lists in as few columns as keep its first row and the question below it on the screen.
-void writereview(Screen& screen, const Review& review) {
-    const int room = rowsleft(screen) - 1;  // below the first row: an empty line and the question follow
-    const std::vector<int>& left = fewestcolumns(
-        columnlayouts, [&](const std::vector<int>& layout) { return rowsneeded(review, layout) <= room; });
-    const std::vector<std::string> entries = fittedentries(review, left);
+// The lists of these rows, each in as few columns as let the page fit `room` rows: while it is too long, of the lists
+// that can give up a row for more columns, the one whose names keep the widest room that way does.
+Page laidout(Rows rows, int room) {
+    Page page{rows, listsof(rows)};
+    for (int needed = rowsneeded(page); needed > room;) {
+        List* narrowed = nullptr;
+        List best{};
+        int widest = 0;
+        for (List& list : page.lists) {
+            List next = list;
+            const int rowsnow = listcolumns(list).rows;
+            while (++next.layout < std::size(columnlayouts) && listcolumns(next).rows == rowsnow) {
+            }
+            if (next.layout == std::size(columnlayouts)) continue;
+            const int width = nameroom(page, next);
+            if (narrowed == nullptr || width > widest) {
+                narrowed = &list;
+                best = next;
+                widest = width;
+            }
+        }
+        if (narrowed == nullptr) break;
+        *narrowed = best;
+        needed = rowsneeded(page);
+    }
+    return page;
+}
+
+bool readable(const Page& page, int room) { return rowsneeded(page) <= room && fitswhole(placesof(page)); }
+
+// The narrowest room of a name on any of the pages.
+int narrowest(std::span<const Page> pages) {
+    int width = Console::width;
+    for (const Page& page : pages) {
+        for (const List& list : page.lists) width = std::min(width, nameroom(page, list));
+    }
+    return width;
+}
+
+// The review on one page; or, where that leaves it too long or a name that loses a figure or reads as another, on
+// two, the first of `firstroom` rows and the second of `nextroom`. The review breaks where both pages read whole and
+// their names keep the most room, at the end of a list rather than within one or below its heading.
+std::vector<Page> pagesof(const Review& review, int firstroom, int nextroom) {
+    const Rows rows = review.rows;
+    std::vector<Page> pages{laidout(rows, firstroom)};
+    if (readable(pages[0], firstroom)) return pages;
+    std::tuple<bool, bool, bool, int, std::size_t> best{};
+    for (std::size_t split = 1; split < rows.size(); ++split) {
+        const std::vector<Page> two{laidout(rows.first(split), firstroom), laidout(rows.subspan(split), nextroom)};
+        const bool fits = rowsneeded(two[0]) <= firstroom && rowsneeded(two[1]) <= nextroom;
+        const bool whole = fits && fitswhole(placesof(two[0])) && fitswhole(placesof(two[1]));
+        const bool afterlist = rows[split - 1].entry && !rows[split].entry;
+        const std::tuple<bool, bool, bool, int, std::size_t> rank{whole, fits, afterlist, narrowest(two), split};
+        if (rank > best) {
+            best = rank;
+            pages = two;
+        }
+    }
+    return pages;
+}
+
+// The entries of the page as their columns show them, shortened as one layout, so that each reads as no other.
+void writepage(Screen& screen, const Page& page) {
+    const std::vector<std::string> entries = fitentries(placesof(page), Cut::Words);
     auto entry = entries.begin();
-    for (auto row = review.rows.begin(); row != review.rows.end();) {
-        if (!row->entry) {
-            screen.line((row++)->text);
+    auto list = page.lists.begin();
+    for (std::size_t at = 0; at < page.rows.size();) {
+        if (list == page.lists.end() || at < list->first) {
+            screen.line(page.rows[at++].text);
             continue;
         }
-        const auto list = std::find_if(row, review.rows.end(), [](const Review::Row& other) { return !other.entry; });
-        const auto count = std::distance(row, list);
-        writelist(screen, {entry, entry + count}, left);
-        entry += count;
-        row = list;
+        if (list->layout == 0) {
+            for (int k = 0; k < list->count; ++k) screen.line(*entry++);
+        } else {
+            const Columns columns = listcolumns(*list, screen.row());
+            columns.show(screen, list->count, [&](int number) { return entry[number - 1]; });
+            screen.moveto(1, columns.top + columns.rows);
+            entry += list->count;
+        }
+        at += (list++)->count;
     }
-    screen.write(review.open);
 }
 
-// `heading` is written straight to the screen, above the review.
+// `heading` is written straight to the screen, above the review. A review too long for one screen ends its first on
+// the prompt of a screen that continues.
 bool review(Dialogue& ask, std::string_view prompt, const std::function<void(Review&)>& show,
             const std::function<void(Screen&)>& heading = {}) {
     for (;;) {
@@ -251,7 +323,16 @@ bool review(Dialogue& ask, std::string_view prompt, const std::function<void(Rev
         if (heading) heading(ask);
         Review lines;
         show(lines);
-        writereview(ask, lines);
+        // Below the first row of each page an empty line and the prompt follow.
+        const std::vector<Page> pages = pagesof(lines, rowsleft(ask) - 1, Console::height - 2);
+        for (const Page& page : std::span(pages).first(pages.size() - 1)) {
+            writepage(ask, page);
+            ask.line();
+            ask.presstocontinue();
+            ask.clear();
+        }
+        writepage(ask, pages.back());
+        ask.write(lines.open);
         ask.line();
         ask.write(prompt);
         const Reply reply = ask.yesno();

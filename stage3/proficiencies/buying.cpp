@@ -47,8 +47,7 @@ void classprofpoints(Character& c, Dialogue& ask) {
         c.charpoints += bonus;
     }
     ask.line("This gives a total of ", c.charpoints, " character points.");
-    ask.write("Press \"Enter\" to continue....");
-    if (!ask.autoall) ask.readline();
+    ask.presstocontinue();
 }
 
 constexpr int psionicabilityprice = 10;

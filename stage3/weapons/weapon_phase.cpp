@@ -52,8 +52,7 @@ void grantweaponpoints(Character& c, Dialogue& ask) {
     }
     ask.line("You have ", c.charpoints, " character points at this time.");
     ask.lines({isweaponless(c) ? "  However, you may not choose any." : "  Choose your weapons now.", ""});
-    ask.write("Press \"Enter\" to continue....");
-    if (!ask.autoall) ask.readline();
+    ask.presstocontinue();
 }
 
 // Runs through the purchase screens until the user accepts the result; false after "x".

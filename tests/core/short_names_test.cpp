@@ -54,6 +54,43 @@ TEST(ShortNames, KeepTheWordsThatTellTheNamesOfALayoutApart) {
     for (const auto& [layout, expected] : cases) EXPECT_EQ(shortnames(layout), expected) << layout[0].name;
 }
 
+// Down to the seven letters of the narrowest review, a shortened name keeps its figures with the blank before each and
+// its closing bracket, and reads as no other: its blanks beside a bracket or a comma go, then its units. Below the room
+// for that it is cut at its end as before, and the layout is told not to read whole.
+TEST(ShortNames, KeepFiguresAndBracketsDownToTheNarrowestReview) {
+    const std::vector<std::string_view> rangeup{"Range Up (1 sch 50%)", "Range Up (1 sch 25%)", "Range Up (All 50%)"};
+    const std::vector<std::string_view> woods{"Immune Woods-Charm (Level 1)", "Immune Woods-Charm (Level 7)"};
+    const struct {
+        std::vector<std::string_view> layout;
+        int room;
+        std::vector<std::string> expected;
+        bool whole;
+    } cases[] = {
+        {rangeup, 13, {"R U (1 s 50%)", "R U (1 s 25%)", "Ra Up (A 50%)"}, true},
+        {rangeup, 12, {"R U(1 s 50%)", "R U(1 s 25%)", "Ra U (A 50%)"}, true},
+        {rangeup, 10, {"R U(1 50%)", "R U(1 25%)", "R U(A 50%)"}, true},
+        {rangeup, 9, {"R U (1 s", "R U (1 s", "R U (A 50"}, false},
+        {{"Bonus Spells (1 Sc, Mage)"}, 10, {"B S(1 S,M)"}, true},
+        {{"Bonus Spells (1 Sc, Mage)"}, 8, {"B S(1,M)"}, true},
+        {{"Bonus Spells (1 Sc, Mage)"}, 7, {"B S (1"}, false},
+        // A name with no figure nor bracket loses its last words.
+        {{"Fighter Pro's, no extra cost"}, 11, {"F P's,n e c"}, true},
+        {{"Fighter Pro's, no extra cost"}, 7, {"F P's,"}, true},
+        // A sign stands up to its figure, and the blank before it stays.
+        {{"Specialist Saving Throw Bonus + 1"}, 26, {"Speci Savin Throw Bonus +1"}, true},
+        {{"Specialist Saving Throw Bonus + 1"}, 10, {"S S T B +1"}, true},
+        {{"Specialist Saving Throw Bonus + 1"}, 9, {"S S T B +"}, false},
+        {woods, 10, {"I W-C(L 1)", "I W-C(L 7)"}, true},
+        {woods, 8, {"I W-C (L", "I W-C (L"}, false},
+    };
+    for (const auto& [layout, room, expected, whole] : cases) {
+        std::vector<NamePlace> places;
+        for (const std::string_view name : layout) places.push_back({name, room});
+        EXPECT_EQ(shortnames(places), expected) << layout[0] << " in " << room;
+        EXPECT_EQ(readswhole(places), whole) << layout[0] << " in " << room;
+    }
+}
+
 // Every name of a catalogue in one layout, down to the narrowest room that a list of them is given: each fits, reads
 // as no other, and keeps its figures where there is room for them.
 TEST(ShortNames, TellAWholeCatalogueApart) {

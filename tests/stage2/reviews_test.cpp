@@ -234,16 +234,25 @@ void pick(Character& c, Purchase& purchase, std::initializer_list<std::string_vi
     }
 }
 
-// A row of entries in four columns of 20 characters.
-std::string fourcolumnrow(std::initializer_list<std::string_view> entries) {
+// The rows of a screen without the blanks that end them.
+std::vector<std::string> trimmedrows(const Picture& screen) {
+    std::vector<std::string> rows = screen.rows;
+    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+    return rows;
+}
+
+// A row of entries in columns of a width.
+std::string columnrow(int width, std::initializer_list<std::string_view> entries) {
     std::string row;
-    for (const std::string_view entry : entries) row += concat(entry, repeated(" ", 20 - std::ssize(entry)));
+    for (const std::string_view entry : entries) row += concat(entry, repeated(" ", width - std::ssize(entry)));
     row.erase(row.find_last_not_of(' ') + 1);
     return row;
 }
 
+std::string fourcolumnrow(std::initializer_list<std::string_view> entries) { return columnrow(20, entries); }
+
 // The longest review that 12,000 random characters met: the third phase of a career, under two others with their
-// schools and spheres. Its lists take four columns, where an entry has 17 characters beside its indent, and each
+// schools and spheres. Its first lists take four columns, where an entry has 17 characters beside its indent, and each
 // shortened entry still reads as none of the others, with its figures.
 TEST(Reviews, ShortenEntriesThatTheirColumnsCutAndKeepTheirFigures) {
     using enum spherecode;
@@ -279,26 +288,87 @@ TEST(Reviews, ShortenEntriesThatTheirColumnsCutAndKeepTheirFigures) {
     EXPECT_LE(review.rows.size(), 25U);
     EXPECT_EQ(review.row(1), "As Air Wizard");
     EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
-    std::vector<std::string> rows = review.rows;
-    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
     EXPECT_THAT(
-        rows,
+        trimmedrows(review),
         testing::IsSupersetOf({
             fourcolumnrow({"  Bon Sp (1 Sc, Ma)", "  Spe Sav Thr Bo +1", "  Rese Bonu (1 sch)", "  Learni Penal -15%"}),
             fourcolumnrow({"  Learni Bonus +15%", "  Intense Magic", "  Auto Spel (1 scl)"}),
             fourcolumnrow({"  Back (as thi/ran)", "  Find/Remove Traps", "  Move Silently", "  Thieves's Cant"}),
             fourcolumnrow({"  Climb Walls", "  Follow (Level 10)", "  Open Locks", "  Pick Pockets"}),
             fourcolumnrow({"  Detect Noise", "  Hide in Shadows", "  Read Languages", "  Scrol-Use Leve 10"}),
-            fourcolumnrow({"  Alter Moods", "  Prea Wel, onc dai", "  Cur Ins 1/wk/3 lv", "  Priest HD 1d6"}),
-            fourcolumnrow({"  Forest Movement", "  Prophecy", "  Armor Class Impro", "  No Pot Oil or Scr"}),
-            fourcolumnrow({"  All Sav Thr at +2", "  Turn Undead", "  Unarm Comba Skill", "  No Retaini Wealth"}),
-            fourcolumnrow({"  Know Alignment", "  Lay-on Hand (Hea)", "  Chain Mail Only", "  No Shield"}),
+            // The last list has rows enough for three columns.
+            columnrow(27, {"  Alter Moods", "  Turn Undead", "  Priest HD 1d6"}),
+            columnrow(27, {"  Forest Movement", "  Lay-on Hands (Healing)", "  No Potion Oils or Scrol"}),
+            columnrow(27, {"  All Saving Throws at +2", "  Cure Insanit 1/wk/3 lvls", "  No Retaining Wealth"}),
+            columnrow(27, {"  Know Alignment", "  Armor Class Improvement", "  No Shield"}),
+            columnrow(27, {"  Preach Well, once daily", "  Unarmed Combat Skills"}),
+            columnrow(27, {"  Prophecy", "  Chain Mail Only"}),
         }));
 }
 
-// A review too long for five columns, with three phases above the one being set up: it still starts on the first row
-// and ends with its question on the last at the lowest.
-TEST(Reviews, KeepAReviewLongerThanFiveColumnsOnTheScreen) {
+// A career of four classes whose review needs six columns for its longest list: each of the others takes only as many
+// columns as the rows left allow, so that its names keep more of their letters.
+TEST(Reviews, GiveEachListOfAReviewTheColumnsItFills) {
+    using enum spherecode;
+    Character c = makedualclass({{EarthWizard, 3}, {Ranger, 3}, {Thief, 3}, {Cleric, 30}});
+    c.conjurationschool = c.divinationschool = true;
+    c.animalranger = c.plantranger = true;
+    for (const spherecode sphere :
+         {All, Animal, Astral, Charm, Combat, Creation, Earth, Guardian, Healing, Plant, Protection, Sun}) {
+        c.*sphereflags[sphere].priest = true;
+        c.*sphereflags[sphere].priestmajor = oneof(sphere, {Charm, Earth, Sun});
+    }
+    Purchase wizard{.classslot = 1}, ranger{.classslot = 2}, thief{.classslot = 3}, cleric{.classslot = 4};
+    pick(c, wizard,
+         {"Evaluate Gems (as dwarf)", "Learning Bonus +15%", "Intense Magic", "Range Up (1 sch 50%)",
+          "Bonus Spells (1 Sc, Mage)", "No Alterations (Transmutations", "Learning Penalty -15%"});
+    confirmpicks(c, wizard);
+    pick(c, ranger,
+         {"Tracking", "Two-Weapon Style", "Followers (as Ranger)", "Animal Friendship", "Fighter Pro's, no extra cost",
+          "Climb as Ranger", "Immune Woods-Charm (Level 1)", "Immune Woods-Charm (Level 7)", "Speak With Animals",
+          "Pass Without Trace"});
+    confirmpicks(c, ranger);
+    pick(c, thief,
+         {"Backstab (as thief / ranger)", "Climb Walls", "Detect Noise", "Find/Remove Traps", "Followers (Level 10)",
+          "Hide in Shadows", "Move Silently", "Open Locks", "Read Languages", "Thieves's Cant", "Pick Pockets",
+          "Scroll-Use Level 10", "Bribe", "Escape Bonds", "Rogue Pro's, no extra cost", "No Shield"});
+    confirmpicks(c, thief);
+    pick(c, cleric,
+         {"Alter Moods", "Turn Undead", "Know Alignment", "Preach Well, once daily", "Prophecy",
+          "Lay-on Hands (Healing)", "Cure Insanity 1/wk/3 lvls", "Armor Class Improvement", "Chain Mail Only",
+          "Priest HD 1d6", "No Retaining Wealth"});
+
+    Rig rig{"y"};
+    EXPECT_TRUE(showabilitiesbought(c, rig.ask, cleric));
+    const Picture& review = rig.screens.at(0);
+    EXPECT_TRUE(rig.console.overruns.empty());
+    EXPECT_EQ(review.row(1), "As Earth Wizard");
+    EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
+    EXPECT_THAT(
+        trimmedrows(review),
+        testing::IsSupersetOf({
+            // Seven entries: four columns of 20 take no more rows than six of 13.
+            columnrow(20, {"  Bon Sp (1 Sc, Ma)", "  Learni Bonus +15%", "  Ran Up (1 sc 50%)", "  No Altera (Transm"}),
+            columnrow(20, {"  Eval Gem (as dwa)", "  Intense Magic", "  Learni Penal -15%"}),
+            columnrow(16,
+                      {"  Animal Friend", "  Foll (as Ran)", "  Im Wo-C (L 7)", "  Spea With Ani", "  Two-Weap Styl"}),
+            columnrow(16, {"  Climb as Rang", "  Im Wo-C (L 1)", "  Pass With Tra", "  Tracking", "  Fi P's, n e c"}),
+            // The longest list, in six columns of 13.
+            columnrow(13,
+                      {"  Ba (a t/r)", "  Detec Nois", "  Fo (Le 10)", "  Open Locks", "  Pick Pocke", "  No Shield"}),
+            columnrow(13, {"  Bribe", "  Escap Bond", "  Hid in Sha", "  Read Langu", "  Sc-Us L 10"}),
+            columnrow(13, {"  Climb Wall", "  Fin/Rem Tr", "  Move Silen", "  Thie's Can", "  R P's, n e"}),
+            columnrow(20, {"  Alter Moods", "  Prophecy", "  Cur Ins 1/wk/3 lv", "  Priest HD 1d6"}),
+            columnrow(20, {"  Know Alignment", "  Turn Undead", "  Armor Class Impro", "  No Retaini Wealth"}),
+            columnrow(20, {"  Prea Wel, onc dai", "  Lay-on Hand (Hea)", "  Chain Mail Only"}),
+        }));
+}
+
+// A review too long for five columns, with three phases above the one being set up: on one screen its columns would be
+// too narrow for "Magic Resistance 2%/level" to keep its figure, so it goes on over two screens. The first ends on the
+// prompt of a screen that continues, the second holds the rest and the question, and going back from it leaves the
+// review.
+TEST(Reviews, ShowAReviewThatEightColumnsLeaveUnreadableOnTwoScreens) {
     using enum spherecode;
     Character c = makedualclass({{Fighter, 3}, {AirWizard, 3}, {Thief, 3}, {Cleric, 30}});
     c.invocationschool = true;
@@ -314,7 +384,7 @@ TEST(Reviews, KeepAReviewLongerThanFiveColumnsOnTheScreen) {
     pick(c, fighter,
          {"Defense Bonus (+2 unarmored)", "Poison Resistance", "Supervisor", "Weapon Specialization",
           "Increased Movement", "Wizard Pro's, no extra cost", "Rogue Pro's, no extra cost", "No Magic Armor",
-          "No Retaining Wealth", "Studded Leather Armor Only", "Thief Weapons Only"});
+          "No Retaining Wealth", "Studded Leather Armor Only", "Thief Weapons Only", "Magic Resistance 2%/level"});
     confirmpicks(c, fighter);
     pick(c, wizard,
          {"Automatic Spells (Any)",
@@ -347,15 +417,30 @@ TEST(Reviews, KeepAReviewLongerThanFiveColumnsOnTheScreen) {
          {"Cold Resistance", "Elemental Spell Bonus", "Forest Movement", "Heat Resistance", "Incite Berserk Rage",
           "Weapon Allowance", "Fighter Pro's, no extra cost"});
 
-    Rig rig{"y"};
-    EXPECT_TRUE(showabilitiesbought(c, rig.ask, cleric));
-    const Picture& review = rig.screens.at(0);
-    EXPECT_TRUE(rig.console.overruns.empty());
-    EXPECT_EQ(review.row(1), "As Fighter");
-    EXPECT_THAT(review.rows, testing::Contains("      Divination; Elemental -- All Four (minor); Elemental -- Air "
-                                               "(minor); "));
-    EXPECT_LE(review.rows.size(), 25U);
-    EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
+    for (const auto& [answer, accepted, goback] : {std::tuple{"y", true, false}, {"x", true, true}}) {
+        Character copy = c;
+        Rig rig{"", answer};
+        EXPECT_EQ(showabilitiesbought(copy, rig.ask, cleric), accepted);
+        EXPECT_EQ(rig.ask.goback, goback);
+        EXPECT_TRUE(rig.console.overruns.empty());
+        ASSERT_EQ(rig.screens.size(), 2U);
+        const Picture& first = rig.screens[0];
+        EXPECT_EQ(first.row(1), "As Fighter");
+        EXPECT_EQ(first.row(3), columnrow(40, {"  Magic Resistance 2%/level", "  Rogue Pro's, no extra cost"}));
+        EXPECT_EQ(first.row(15), columnrow(40, {"  Range Up (1 sch 25%)", "  No Illusions"}));
+        EXPECT_EQ(first.row(22), "  Priestly Pro's, no extra cost");
+        EXPECT_EQ(first.row(23), "");
+        EXPECT_EQ(first.prompt, "Press \"Enter\" to continue....");
+        EXPECT_EQ(first.rows.size(), 24U);
+
+        const Picture& second = rig.screens[1];
+        EXPECT_EQ(second.row(1), "As Thief");
+        EXPECT_THAT(second.rows, testing::Contains("      Divination; Elemental -- All Four (minor); Elemental -- Air "
+                                                   "(minor); "));
+        EXPECT_THAT(second.rows, testing::Contains("  Fighter Pro's, no extra cost"));
+        EXPECT_LE(second.rows.size(), 25U);
+        EXPECT_EQ(second.prompt, "Okay? (Y/N) ");
+    }
 }
 
 }  // namespace
