@@ -98,7 +98,7 @@ void stagefivemain(Machine& machine) {
     ask.readline();
     ask.clear();
 
-    SheetNames names(machine.disk);
+    SheetNames names(machine.disk, machine.printer);
     std::optional<std::string> unprinted;
     do {
         const Character c = loadcharacter(ask, input);

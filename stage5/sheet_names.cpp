@@ -34,7 +34,8 @@ std::vector<std::string> datafilenames() {
 
 }  // namespace
 
-SheetNames::SheetNames(Disk& disk) : disk_(disk), datafilenames_(datafilenames()) {
+SheetNames::SheetNames(Disk& disk, const Printer& printer)
+    : disk_(disk), printer_(printer), datafilenames_(datafilenames()) {
     for (const std::string& name : datafilenames_) datafiles_.insert(disk.identity(name));
 }
 
@@ -46,6 +47,8 @@ std::string SheetNames::choose(const Character& c, Dialogue& ask) {
             refuse(name, "is one of the generator's own files.", ask);
         } else if (written_.contains(file)) {
             refuse(name, "already holds a sheet of this run.", ask);
+        } else if (isprinters(name)) {
+            refuse(name, "is the printer's file.", ask);
         } else {
             return name;
         }
@@ -99,6 +102,11 @@ std::string SheetNames::askname(const Character& c, Dialogue& ask) {
 bool SheetNames::isfree(std::string_view name) {
     const std::string file = disk_.identity(name);
     return !datafiles_.contains(file) && !written_.contains(file);
+}
+
+bool SheetNames::isprinters(std::string_view name) {
+    const std::optional<FileId> printer = disk_.fileid(printer_.name());
+    return printer && disk_.fileid(name) == printer;
 }
 
 Reply firstletter(Dialogue& ask) {

@@ -8,13 +8,15 @@
 #include "core/screens/dialogue.h"
 #include "core/state/character.h"
 #include "platform/disk.h"
+#include "platform/printer.h"
 
 namespace stargen::stage5 {
 
-// Names the sheet files of one run, so that no sheet takes the place of another or of the programs' own data.
+// Names the sheet files of one run, so that no sheet takes the place of another, of the programs' own data or of the
+// printouts.
 class SheetNames {
 public:
-    explicit SheetNames(Disk& disk);
+    SheetNames(Disk& disk, const Printer& printer);
 
     std::string choose(const Character& c, Dialogue& ask);
     // Says why the name cannot be had, and offers it no more for this sheet.
@@ -29,8 +31,11 @@ private:
     std::string askname(const Character& c, Dialogue& ask);
     // Neither one of the generator's own files nor a sheet of this run.
     bool isfree(std::string_view name);
+    // The file that the printer adds to, whatever name leads there.
+    bool isprinters(std::string_view name);
 
     Disk& disk_;
+    const Printer& printer_;
     std::vector<std::string> datafilenames_, sheetnames_;
     std::set<std::string> datafiles_, written_, refused_;  // by their identities
 };

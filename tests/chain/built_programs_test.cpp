@@ -35,13 +35,14 @@ protected:
         }
     }
 
-    // Runs STARGEN5 with the printer named so, answering yes to every question; gives all that the screen showed.
-    std::string printingto(const char* printer) {
+    // Runs STARGEN5 with the printer named so, answering yes to every question unless told otherwise; gives all that
+    // the screen showed.
+    std::string printingto(const char* printer, const std::function<std::string(const Picture&)>& answer = nullptr) {
         setenv("STARGEN_PRINTER", printer, 1);
         std::string shown;
         const Outcome outcome = runbuilt(5, folder.path(), [&](const Picture& screen) {
             shown += screen.text();
-            return "y";
+            return answer ? answer(screen) : "y";
         });
         unsetenv("STARGEN_PRINTER");
         EXPECT_EQ(outcome.status, 0) << printer;
@@ -337,6 +338,32 @@ TEST_F(BuiltPrograms, ThePrinterMakesNoneOfTheGeneratorsFiles) {
         EXPECT_TRUE(after == before) << printer;
     }
     runstages(1, 5);
+}
+
+// No sheet takes the place of the printer's file, whatever name leads there, so every printout stays in it: one that
+// the first printout makes, or one that was there with a second name.
+TEST_F(BuiltPrograms, NoSheetTakesThePrintersFile) {
+    player = Player(Style::AtRandom, 1, 3);
+    runstages(1, 4);
+    std::ofstream(folder.path() / "paper") << "earlier\r\n";
+    std::filesystem::create_hard_link(folder.path() / "paper", folder.path() / "copy.txt");
+    for (const auto& [printer, refused] : {std::pair{"sheet2.txt", "sheet2.txt"}, {"paper", "copy.txt"}}) {
+        std::deque<std::string> typed{"sheet0.txt", "sheet1.txt", refused, "sheet3.txt"};
+        const std::string shown = printingto(printer, [&](const Picture& screen) -> std::string {
+            if (!contains(screen.prompt, "Type in your file name"))
+                return contains(screen.prompt, "'s sheet?") ? "n" : "y";
+            const std::string name = typed.front();
+            typed.pop_front();
+            return name;
+        });
+        EXPECT_TRUE(typed.empty()) << printer;
+        EXPECT_TRUE(contains(shown, concat(refused, " is the printer's file.  Choose another name."))) << printer;
+        EXPECT_FALSE(contains(shown, "could not be sent to the printer")) << printer;
+        const std::string paper = folder.read(printer);
+        EXPECT_EQ(std::ranges::count(linesof(paper), "                     HAPPY ADVENTURING!"), 3) << printer;
+        EXPECT_EQ(paper.starts_with("earlier\r\n"), printer == std::string_view("paper"));
+        EXPECT_EQ(std::ranges::count(linesof(folder.read("sheet3.txt")), "                    HAPPY ADVENTURING!"), 1);
+    }
 }
 
 // A file that is not there is made for the printout.
