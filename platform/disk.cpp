@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <tuple>
 
@@ -15,6 +14,27 @@
 
 namespace stargen {
 namespace {
+
+std::string systemwords(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+class DescriptorReader final : public FileReader {
+public:
+    explicit DescriptorReader(int descriptor) : descriptor_(descriptor) {}
+    DescriptorReader(const DescriptorReader&) = delete;
+    DescriptorReader& operator=(const DescriptorReader&) = delete;
+    ~DescriptorReader() override { close(descriptor_); }
+
+    Filled read(std::span<char> buffer) override {
+        for (;;) {
+            const auto size = ::read(descriptor_, buffer.data(), buffer.size());
+            if (size >= 0) return {.size = static_cast<std::size_t>(size)};
+            if (errno != EINTR) return {.failure = systemwords(errno)};
+        }
+    }
+
+private:
+    int descriptor_;
+};
 
 Written writefile(std::string_view name, int mode, std::string_view bytes) {
     // A pipe of that name which nobody reads must not hold the program up.
@@ -31,10 +51,10 @@ Written writefile(std::string_view name, int mode, std::string_view bytes) {
 // Only a name that the system found to lead to no file is a missing file. Any other failure is not, be it a want of
 // permission or too many open files, which the system reports before it looks for the name at all.
 Opened SystemDisk::open(std::string_view name) {
-    auto file = std::make_unique<std::ifstream>(toutf8(name), std::ios::binary);
-    if (file->is_open()) return {.stream = std::move(file)};
+    const int file = ::open(toutf8(name).c_str(), O_RDONLY);
+    if (file >= 0) return {.reader = std::make_unique<DescriptorReader>(file)};
     const int error = errno;
-    return {.missing = error == ENOENT, .reason = std::error_code(error, std::generic_category()).message()};
+    return {.missing = error == ENOENT, .reason = systemwords(error)};
 }
 
 Written SystemDisk::create(std::string_view name, std::string_view bytes) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,11 +14,26 @@ namespace stargen {
 // Taken: the name is held already, by a file or anything else.
 enum class Written { Whole, NotOpened, Taken, Failed };
 
+// What one read of a file gave.
+struct Filled {
+    std::size_t size = 0;                // of the front of the buffer; none only at the end of the file
+    std::optional<std::string> failure;  // the system's words for why the read failed, which is no end
+};
+
+// A file open for reading, read from its start on.
+class FileReader {
+public:
+    virtual ~FileReader() = default;
+
+    // Fills the front of the buffer with the next bytes of the file.
+    virtual Filled read(std::span<char> buffer) = 0;
+};
+
 // A file opened for reading, or why it could not be.
 struct Opened {
-    std::unique_ptr<std::istream> stream;  // null when the file could not be opened
-    bool missing = false;                  // no file has the name, or the name leads to none
-    std::string reason;                    // the system's words for why it could not be opened
+    std::unique_ptr<FileReader> reader;  // null when the file could not be opened
+    bool missing = false;                // no file has the name, or the name leads to none
+    std::string reason;                  // the system's words for why it could not be opened
 };
 
 // Files, by their names in code page 437. What a call has written is in the file when it returns.

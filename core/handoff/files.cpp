@@ -5,40 +5,44 @@
 
 namespace stargen {
 
-InputFile::InputFile(std::unique_ptr<std::istream> stream, std::string_view name)
-    : stream_(std::move(stream)), name_(name) {}
+InputFile::InputFile(std::unique_ptr<FileReader> reader, std::string_view name)
+    : reader_(std::move(reader)), name_(name) {}
 
 namespace {
 
+[[noreturn]] void unreadable(std::string_view name, std::string_view reason) {
+    throw RuntimeError(errorcode::UnreadableFile, name, concat("The file cannot be read: ", reason, '.'));
+}
+
 // A file that cannot be read for another reason than that it is missing is an error also where a missing one is not.
 // Null for a missing one.
-std::unique_ptr<std::istream> openifpresent(Disk& disk, std::string_view name) {
+std::unique_ptr<FileReader> openifpresent(Disk& disk, std::string_view name) {
     Opened file = disk.open(name);
-    if (!file.stream && !file.missing) {
-        throw RuntimeError(errorcode::UnreadableFile, name, concat("The file cannot be read: ", file.reason, '.'));
-    }
-    return std::move(file.stream);
+    if (!file.reader && !file.missing) unreadable(name, file.reason);
+    return std::move(file.reader);
 }
 
 }  // namespace
 
 InputFile::InputFile(Disk& disk, std::string_view name) : InputFile(openifpresent(disk, name), name) {
-    if (!stream_) {
+    if (!reader_) {
         throw RuntimeError(errorcode::MissingFile, name, "The file is missing. Run the five programs in their order.");
     }
 }
 
 std::optional<InputFile> InputFile::ifpresent(Disk& disk, std::string_view name) {
-    auto stream = openifpresent(disk, name);
-    if (!stream) return std::nullopt;
-    return InputFile(std::move(stream), name);
+    auto reader = openifpresent(disk, name);
+    if (!reader) return std::nullopt;
+    return InputFile(std::move(reader), name);
 }
 
 bool InputFile::atend() {
-    constexpr std::streamsize blocksize = 1 << 14;
+    constexpr std::size_t blocksize = 1 << 14;
     if (taken_ < block_.size()) return false;
     block_.resize(blocksize);
-    block_.resize(stream_->read(block_.data(), blocksize).gcount());
+    const Filled filled = reader_->read(block_);
+    if (filled.failure) unreadable(name_, *filled.failure);
+    block_.resize(filled.size);
     taken_ = 0;
     return block_.empty();
 }

@@ -1,7 +1,6 @@
 // Files whose failures are run-time errors.
 #pragma once
 
-#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +14,7 @@ inline constexpr std::string_view settingsfilename = "stargen.def";
 inline constexpr std::string_view racefilename = "dmraces.def";
 inline constexpr std::string_view templatefilename = "CHARACT.TEM";
 
-// A file that is read from beginning to end. Reading past its end is error 100.
+// A file that is read from beginning to end. Reading past its end is error 100, and a read that fails is error 5.
 class InputFile {
 public:
     // A missing file is error 2, and one that cannot be read for another reason error 5.
@@ -32,12 +31,12 @@ public:
     std::string readwholeline();
 
 private:
-    InputFile(std::unique_ptr<std::istream> stream, std::string_view name);
+    InputFile(std::unique_ptr<FileReader> reader, std::string_view name);
     // Reads on to the end of the line and past it; false when the file ends first.
     bool takeline(std::string& line);
     [[noreturn]] void endedearly() const;
 
-    std::unique_ptr<std::istream> stream_;
+    std::unique_ptr<FileReader> reader_;
     std::string name_;
     std::string block_;
     std::size_t taken_ = 0;  // of the block

@@ -96,19 +96,21 @@ TEST_F(BuiltPrograms, AProgramRunTooEarlyOrWithoutInputFailsAndChangesNothing) {
     }
 }
 
-// Only a name that leads to no file is a missing one. Permission cannot be denied to root, but nobody can follow a link
-// that leads to itself.
+// Only a name that leads to no file is a missing one, and a folder opens but cannot be read. Permission cannot be
+// denied to root, but nobody can follow a link that leads to itself.
 TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
     player.names = {"Al"};
     runstages(1, 4);
-    enum class Damage { NoPermission, LinkToItself, LinkToNothing };
+    enum class Damage { NoPermission, Folder, LinkToItself, LinkToNothing };
     const std::tuple<Damage, int, std::string> damages[] = {
         {Damage::NoPermission, 5, "The file cannot be read: Permission denied."},
+        {Damage::Folder, 5, "The file cannot be read: Is a directory."},
         {Damage::LinkToItself, 5, "The file cannot be read: Too many levels of symbolic links."},
         {Damage::LinkToNothing, 2, "The file is missing. Run the five programs in their order."},
     };
-    const std::tuple<int, std::string, bool> uses[] = {
-        {1, "stargen.def", false}, {2, "kxlongin.d1", true}, {4, "kxreal.d1", true}, {5, "CHARACT.TEM", true}};
+    const std::tuple<int, std::string, bool> uses[] = {{1, "stargen.def", false}, {2, "kxlongin.d1", true},
+                                                       {3, "kxbyte.d2", true},    {4, "kxreal.d1", true},
+                                                       {5, "kxtext.d1", true},    {5, "CHARACT.TEM", true}};
     for (const auto& [stage, file, needed] : uses) {
         const auto path = folder.path() / file;
         const std::string contents = folder.read(file);
@@ -116,6 +118,9 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
             if ((damage == Damage::NoPermission && geteuid() == 0) || (status == 2 && !needed)) continue;
             if (damage == Damage::NoPermission) {
                 std::filesystem::permissions(path, std::filesystem::perms::none);
+            } else if (damage == Damage::Folder) {
+                std::filesystem::remove(path);
+                std::filesystem::create_directory(path);
             } else {
                 std::filesystem::remove(path);
                 std::filesystem::create_symlink(damage == Damage::LinkToItself ? file : "gone", path);

@@ -216,14 +216,24 @@ TEST(Store, ADraftNeedsANameThatNoFileHolds) {
     }
 }
 
-// Only a file that is not there is reported as missing.
+// Only a file that is not there is reported as missing, and only the end of a file ends it: a read that fails after
+// the first character, even where the file would end, is no end of the set.
 TEST(Store, ASetFileThatIsThereButCannotBeReadSaysWhy) {
+    Rig one;
+    one.save({named("A")}, firstset);
     for (const std::string& name : handofffilenames(firstset)) {
-        Rig rig;
-        rig.save({named("A")}, firstset);
-        rig.disk.unreadable[name] = "Too many open files";
-        EXPECT_EQ(errortextof([&] { rig.load(firstset); }),
-                  concat("Runtime error 5 at ", name, "\nThe file cannot be read: Too many open files."));
+        for (const bool opens : {false, true}) {
+            Rig rig;
+            rig.save({named("A"), named("B")}, firstset);
+            if (opens) {
+                rig.disk.failingafter[name] = one.disk.files[name].size();
+            } else {
+                rig.disk.unreadable[name] = "Too many open files";
+            }
+            EXPECT_EQ(errortextof([&] { rig.load(firstset); }),
+                      concat("Runtime error 5 at ", name,
+                             "\nThe file cannot be read: ", opens ? "Input/output error." : "Too many open files."));
+        }
     }
 }
 

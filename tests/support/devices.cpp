@@ -1,8 +1,30 @@
 #include "tests/support/devices.h"
 
-#include <sstream>
+#include <algorithm>
 
 namespace stargen::test {
+namespace {
+
+class StringReader final : public FileReader {
+public:
+    StringReader(std::string bytes, std::optional<std::size_t> failingafter)
+        : bytes_(std::move(bytes)), failingafter_(failingafter) {}
+
+    Filled read(std::span<char> buffer) override {
+        if (failingafter_ && taken_ == *failingafter_) return {.failure = "Input/output error"};
+        const std::size_t size = std::min({buffer.size(), bytes_.size() - taken_, failingafter_.value_or(-1) - taken_});
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(taken_), size, buffer.begin());
+        taken_ += size;
+        return {.size = size};
+    }
+
+private:
+    std::string bytes_;
+    std::optional<std::size_t> failingafter_;
+    std::size_t taken_ = 0;
+};
+
+}  // namespace
 
 bool ScriptedTerminal::write(std::string_view bytes) {
     if (transcript.size() > 64 << 20) throw Hang("the screens never end");
@@ -31,7 +53,9 @@ Opened MemoryDisk::open(std::string_view name) {
     if (const auto file = unreadable.find(identity(name)); file != unreadable.end()) return {.reason = file->second};
     const auto file = files.find(identity(name));
     if (file == files.end()) return {.missing = true, .reason = "No such file or directory"};
-    return {.stream = std::make_unique<std::istringstream>(file->second)};
+    const auto failing = failingafter.find(identity(name));
+    return {.reader = std::make_unique<StringReader>(
+                file->second, failing == failingafter.end() ? std::nullopt : std::optional(failing->second))};
 }
 
 Written MemoryDisk::create(std::string_view name, std::string_view bytes) {

@@ -97,6 +97,8 @@ public:
     bool appendsallbytes = false;
     // Files that are there but cannot be opened, with the reason.
     std::map<std::string, std::string> unreadable;
+    // Files whose reading fails, as on a bad disk, once so many of their bytes have been read.
+    std::map<std::string, std::size_t> failingafter;
     // Files that cannot be cut back.
     std::set<std::string> uncuttable;
     // Told the new name of each file put in place by a rename.
