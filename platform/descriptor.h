@@ -4,7 +4,7 @@
 
 namespace stargen {
 
-// Writes all the bytes to an open file, however many calls that takes.
+// Writes all the bytes to an open file, however many calls that takes. Where it fails, errno says why.
 bool writeall(int descriptor, std::string_view bytes);
 
 // Lets a write to a closed pipe, or past the limit on file size, fail instead of raising a signal.

@@ -17,6 +17,23 @@ namespace {
 
 std::string systemwords(int error) { return std::error_code(error, std::generic_category()).message(); }
 
+Failure failure(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return {Failure::Full, systemwords(error)};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+        case EISDIR: return {Failure::Name, systemwords(error)};
+        default: return {Failure::Other, systemwords(error)};
+    }
+}
+
 class DescriptorReader final : public FileReader {
 public:
     explicit DescriptorReader(int descriptor) : descriptor_(descriptor) {}
@@ -39,11 +56,12 @@ private:
 Written writefile(std::string_view name, int mode, std::string_view bytes) {
     // A pipe of that name which nobody reads must not hold the program up.
     const int file = ::open(toutf8(name).c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | mode, 0666);
-    if (file < 0) return errno == EEXIST ? Written::Taken : Written::NotOpened;
+    if (file < 0) return errno == EEXIST ? Written{Written::Taken} : Written{Written::NotOpened, failure(errno)};
     const off_t sizebefore = lseek(file, 0, SEEK_END);
-    const bool whole = writeall(file, bytes);
-    if (!whole && sizebefore >= 0) std::ignore = ftruncate(file, sizebefore);
-    return close(file) == 0 && whole ? Written::Whole : Written::Failed;
+    int error = writeall(file, bytes) ? 0 : errno;
+    if (error != 0 && sizebefore >= 0) std::ignore = ftruncate(file, sizebefore);
+    if (close(file) != 0 && error == 0) error = errno;
+    return error == 0 ? Written{} : Written{Written::Failed, failure(error)};
 }
 
 }  // namespace
@@ -72,8 +90,9 @@ bool SystemDisk::truncate(std::string_view name, std::uintmax_t size) {
     return !S_ISREG(file.st_mode) || static_cast<std::uintmax_t>(file.st_size) <= size;
 }
 
-bool SystemDisk::rename(std::string_view from, std::string_view to) {
-    return std::rename(toutf8(from).c_str(), toutf8(to).c_str()) == 0;
+std::optional<Failure> SystemDisk::rename(std::string_view from, std::string_view to) {
+    if (std::rename(toutf8(from).c_str(), toutf8(to).c_str()) == 0) return std::nullopt;
+    return failure(errno);
 }
 
 void SystemDisk::remove(std::string_view name) { unlink(toutf8(name).c_str()); }

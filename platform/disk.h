@@ -11,8 +11,23 @@
 
 namespace stargen {
 
-// Taken: the name is held already, by a file or anything else.
-enum class Written { Whole, NotOpened, Taken, Failed };
+// Why a change to the disk failed.
+struct Failure {
+    // Name: another name may do, where the folder forbids this one, leads to no folder, or has a folder of that name.
+    // Full: the disk, or the share of it that the program may fill, has no room.
+    enum Cause { Name, Full, Other };
+
+    Cause cause = Other;
+    std::string reason;  // the system's words
+};
+
+// How a write went. Taken: the name is held already, by a file or anything else. NotOpened: nothing was changed.
+struct Written {
+    enum Result { Whole, NotOpened, Taken, Failed };
+
+    Result result = Whole;
+    Failure failure;  // where it was not opened or failed
+};
 
 // What one read of a file gave.
 struct Filled {
@@ -48,8 +63,8 @@ public:
     virtual Written append(std::string_view name, std::string_view bytes) = 0;
     // Keeps the first bytes of a file and drops the rest. False when the file may still hold more of them.
     virtual bool truncate(std::string_view name, std::uintmax_t size) = 0;
-    // Puts one file in the place of another in a single step.
-    virtual bool rename(std::string_view from, std::string_view to) = 0;
+    // Puts one file in the place of another in a single step. None where it did.
+    virtual std::optional<Failure> rename(std::string_view from, std::string_view to) = 0;
     virtual void remove(std::string_view name) = 0;
     // One text for all the names that lead to one file, whether it exists yet or not.
     virtual std::string identity(std::string_view name) = 0;
@@ -63,7 +78,7 @@ public:
     Written create(std::string_view name, std::string_view bytes) override;
     Written append(std::string_view name, std::string_view bytes) override;
     bool truncate(std::string_view name, std::uintmax_t size) override;
-    bool rename(std::string_view from, std::string_view to) override;
+    std::optional<Failure> rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
     std::optional<FileId> fileid(std::string_view name) override;

@@ -35,11 +35,12 @@ Destination writesheetfile(const Character& c, const Sheet& sheet, SheetNames& n
         ask.line();
         const bool printsheet = askprintout(c, ask);
 
-        if (replacenamedfile(machine.disk, name, sheet.filetext)) {
+        const std::optional<std::string> refusal = replacenamedfile(machine.disk, name, sheet.filetext);
+        if (!refusal) {
             names.markwritten(name);
             return {name, printsheet};
         }
-        names.refuse(name, "cannot be created.", ask);
+        names.refuse(name, concat("cannot be created: ", *refusal, '.'), ask);
     }
 }
 

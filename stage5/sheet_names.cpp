@@ -56,7 +56,8 @@ std::string SheetNames::choose(const Character& c, Dialogue& ask) {
 }
 
 void SheetNames::refuse(std::string_view name, std::string_view reason, Dialogue& ask) {
-    ask.line(name, ' ', reason, "  Choose another name.");
+    writewrapped(ask, concat(name, ' ', reason, "  Choose another name."));
+    endopenline(ask);
     refused_.insert(disk_.identity(name));
 }
 

@@ -79,10 +79,11 @@ std::string InputFile::readwholeline() {
 
 void InputFile::endedearly() const { throw RuntimeError(errorcode::ReadPastEnd, name_, "The file ends too early."); }
 
-void writefailed(std::string_view name, std::string_view consequence) {
-    throw RuntimeError(
-        errorcode::WriteFailed, name,
-        concat("The file could not be written. The disk may be full.", consequence.empty() ? "" : " ", consequence));
+void writefailed(std::string_view name, const Failure& failure, std::string_view consequence) {
+    const std::string words = failure.cause == Failure::Full
+                                  ? "The file could not be written. The disk may be full."
+                                  : concat("The file could not be written: ", failure.reason, '.');
+    throw RuntimeError(errorcode::WriteFailed, name, concat(words, consequence.empty() ? "" : " ", consequence));
 }
 
 namespace {
@@ -98,53 +99,61 @@ std::string draftname(std::string_view name, int attempt) {
 
 // Once the other constructor has returned, the destructor removes whatever was left of the draft.
 Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes) : Draft(disk, name, bytes, MayBeUnopened{}) {
-    if (nonamefree_) {
-        throw RuntimeError(errorcode::WriteFailed, name_,
-                           concat("The file could not be written: no name for its draft is free beside it, from ",
-                                  draftname(name_, 0), " to ", draftname(name_, draftnames - 1), '.'));
-    }
-    if (!draftname_) writefailed(name_);
+    if (unopened_) writefailed(name_, *unopened_);
 }
 
+// The names for drafts may all be held by drafts of runs that were killed while they saved.
 Draft::Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened) : disk_(disk), name_(name) {
     for (int attempt = 0; attempt < draftnames; ++attempt) {
         std::string draft = draftname(name, attempt);
         const Written written = disk_.create(draft, bytes);
-        if (written == Written::Taken) continue;
-        if (written == Written::Failed) {
+        if (written.result == Written::Taken) continue;
+        if (written.result == Written::Failed) {
             disk_.remove(draft);
-            writefailed(name_);
+            writefailed(name_, written.failure);
         }
-        if (written == Written::Whole) draftname_ = std::move(draft);
+        if (written.result == Written::Whole) {
+            draftname_ = std::move(draft);
+        } else {
+            unopened_ = written.failure;
+        }
         return;
     }
-    nonamefree_ = true;
+    unopened_ = Failure{Failure::Name, concat("no name for its draft is free beside it, from ", draftname(name_, 0),
+                                              " to ", draftname(name_, draftnames - 1),
+                                              "; drafts left there by a program killed while saving may be deleted")};
 }
 
 Draft::~Draft() {
     if (draftname_) disk_.remove(*draftname_);
 }
 
-bool Draft::putinplace() {
-    if (!draftname_ || !disk_.rename(*draftname_, name_)) return false;
-    draftname_.reset();
-    return true;
+std::optional<Failure> Draft::putinplace() {
+    if (unopened_) return unopened_;
+    std::optional<Failure> failure = disk_.rename(*draftname_, name_);
+    if (!failure) draftname_.reset();
+    return failure;
 }
 
 void Draft::commit() {
-    if (!putinplace()) writefailed(name_);
+    if (const std::optional<Failure> failure = putinplace()) writefailed(name_, *failure);
 }
 
 void replacefile(Disk& disk, std::string_view name, std::string_view bytes) { Draft(disk, name, bytes).commit(); }
 
-// A name that is taken by a folder gives a draft that cannot be put in its place.
-bool replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes) {
+// A name that is taken by a folder gives a draft that cannot be put in its place. Where the failure is not the name's,
+// no other name would do better.
+std::optional<std::string> replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes) {
     Draft draft(disk, name, bytes, Draft::MayBeUnopened{});
-    return draft.putinplace();
+    const std::optional<Failure> failure = draft.putinplace();
+    if (!failure) return std::nullopt;
+    if (failure->cause != Failure::Name) writefailed(name, *failure);
+    return failure->reason;
 }
 
 void appendfile(Disk& disk, std::string_view name, std::string_view bytes) {
-    if (disk.append(name, bytes) != Written::Whole) writefailed(name);
+    const Written written = disk.append(name, bytes);
+    if (written.result != Written::Whole) writefailed(name, written.failure);
 }
 
 }  // namespace stargen

@@ -42,8 +42,8 @@ private:
     std::size_t taken_ = 0;  // of the block
 };
 
-// The words may say more of what the failure left behind.
-[[noreturn]] void writefailed(std::string_view name, std::string_view consequence = "");
+// The words give the system's reason, and may say more of what the failure left behind.
+[[noreturn]] void writefailed(std::string_view name, const Failure& failure, std::string_view consequence = "");
 
 // The future contents of a file, written out beside it under a name that no file held. The file itself is untouched
 // until `commit`, and no other file ever.
@@ -57,23 +57,24 @@ public:
     void commit();
 
 private:
-    friend bool replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes);
+    friend std::optional<std::string> replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes);
     struct MayBeUnopened {};
     // Where no draft can be opened, there is none, and no error.
     Draft(Disk& disk, std::string_view name, std::string_view bytes, MayBeUnopened);
-    bool putinplace();
+    // None where the draft took the file's place.
+    std::optional<Failure> putinplace();
 
     Disk& disk_;
     std::string name_;
     std::optional<std::string> draftname_;  // while there is a draft of this run's to put in place or remove
-    bool nonamefree_ = false;               // every name for a draft was held already
+    std::optional<Failure> unopened_;       // why there is none
 };
 
 // Gives the file new contents; after a failure it still has the old ones.
 void replacefile(Disk& disk, std::string_view name, std::string_view bytes);
-// The same for a file that the user named, except that a name under which no file can be made changes nothing and
-// gives false.
-bool replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes);
+// The same for a file that the user named, except that where another name may do, nothing changes and the reason is
+// given. None once the file is written.
+std::optional<std::string> replacenamedfile(Disk& disk, std::string_view name, std::string_view bytes);
 void appendfile(Disk& disk, std::string_view name, std::string_view bytes);
 
 }  // namespace stargen

@@ -133,7 +133,8 @@ void OutputSet::write(const Character& c) {
 
     if (!begun_) return replacewith(contents);
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (disk_.append(names_[i], contents[i]) == Written::Whole) continue;
+        const Written written = disk_.append(names_[i], contents[i]);
+        if (written.result == Written::Whole) continue;
         // Every file written so far gives the character back, this one too if its bytes went in before the failure, so
         // that every reader finds the same characters. Where that fails too, the user is told which files it left.
         std::string uncut;
@@ -141,7 +142,7 @@ void OutputSet::write(const Character& c) {
             if (!disk_.truncate(names_[done], sizes_[done])) uncut += concat(uncut.empty() ? "" : ", ", names_[done]);
         }
         writefailed(
-            names_[i],
+            names_[i], written.failure,
             uncut.empty() ? "" : concat("Nor could ", uncut, " be cut back, so the set may hold part of a character."));
     }
     for (std::size_t i = 0; i < names_.size(); ++i) sizes_[i] += contents[i].size();

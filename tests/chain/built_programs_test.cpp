@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,14 @@ Outcome onafulldisk(const std::function<Outcome()>& run) {
     const Outcome outcome = run();
     setrlimit(RLIMIT_FSIZE, &before);
     return outcome;
+}
+
+// Lets a running program open no further file, as though it held as many as it may.
+void useupfiles(pid_t program) {
+    int lowestfree = 0;
+    while (std::filesystem::is_symlink(concat("/proc/", program, "/fd/", lowestfree))) ++lowestfree;
+    const rlimit limit{static_cast<rlim_t>(lowestfree), static_cast<rlim_t>(lowestfree)};
+    ASSERT_EQ(prlimit(program, RLIMIT_NOFILE, &limit, nullptr), 0);
 }
 
 class BuiltPrograms : public testing::Test {
@@ -149,6 +158,77 @@ TEST_F(BuiltPrograms, AFullDiskIsError101) {
     before = files();
     EXPECT_EQ(onafulldisk([&] { return runbuilt(5, folder.path(), std::ref(player)); }).status, 101);
     EXPECT_EQ(files(), before);
+}
+
+TEST_F(BuiltPrograms, AFailedWriteSaysWhy) {
+    player.names = {"Al"};
+    runstages(1, 3);
+    std::filesystem::create_directory(folder.path() / "CHARACT.TEM");
+    const auto before = files();
+    const Outcome outcome = runbuilt(4, folder.path(), std::ref(player));
+    EXPECT_EQ(outcome.status, 101);
+    EXPECT_EQ(outcome.errors, "Runtime error 101 at CHARACT.TEM\nThe file could not be written: Is a directory.\n");
+    EXPECT_EQ(files(), before);
+}
+
+// Where no file can be opened at all, no other name for the sheet would do: the program stops with the reason.
+TEST_F(BuiltPrograms, ASheetsNameIsNotAskedAgainWhereNoNameCanHelp) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "The sanitizers' run-time library needs files of its own to report on a program that has none left.";
+#endif
+    player.names = {"Al"};
+    runstages(1, 4);
+    const auto before = files();
+    pid_t program = 0;
+    int names = 0;
+    const auto useup = [&](const Picture& screen) {
+        if (contains(screen.prompt, "okay for Al's sheet") || contains(screen.prompt, "Type in your file name")) {
+            if (++names == 1) {
+                useupfiles(program);
+            } else {
+                kill(program, SIGKILL);
+            }
+        }
+        return player(screen);
+    };
+    const Outcome outcome = runbuilt(5, folder.path(), useup, [&](pid_t started) { program = started; });
+    EXPECT_EQ(outcome.status, 101);
+    EXPECT_EQ(outcome.errors, "Runtime error 101 at Al.txt\nThe file could not be written: Too many open files.\n");
+    EXPECT_EQ(names, 1);
+    EXPECT_EQ(files(), before);
+}
+
+// A sheet's name is asked again where another may do: a folder stands in its place, or every name for its draft is
+// held. What stood there stays as it was.
+TEST_F(BuiltPrograms, ASheetsNameIsAskedAgainWhereAnotherMayDo) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"Al.txt"}, "Al.txt cannot be created: Is a directory.  Choose another name."},
+        {{"Al.txt.new", "Al.txt.new1", "Al.txt.new99"},
+         "Al.txt cannot be created: no name for its draft is free beside it, from"},
+    };
+    for (const auto& [held, refusal] : cases) {
+        for (const std::string& name : held) std::filesystem::create_directory(folder.path() / name);
+        for (int i = 2; held.size() > 1 && i < 99; ++i) std::ofstream(folder.path() / concat("Al.txt.new", i));
+        const auto before = files();
+        player = Player(Style::AtRandom, 1);
+        std::string shown;
+        const Outcome outcome = runbuilt(5, folder.path(), [&](const Picture& screen) {
+            shown += screen.text();
+            return player(screen);
+        });
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_THAT(shown, HasSubstr(refusal + '\n'));
+        auto after = files();
+        EXPECT_EQ(std::ranges::count(linesof(after["sheet1.txt"]), "                    HAPPY ADVENTURING!"), 1);
+        after.erase("sheet1.txt");
+        EXPECT_EQ(after, before);
+        for (const auto& [name, bytes] : files()) {
+            if (name.starts_with("Al.txt") || name == "sheet1.txt") std::filesystem::remove(folder.path() / name);
+        }
+    }
 }
 
 // Whatever stands where the sheet would be drafted is not the run's own, and stays as it was.

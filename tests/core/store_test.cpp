@@ -197,8 +197,8 @@ TEST(Store, ACutBackThatFailsIsTold) {
     }
 }
 
-// Files left from runs killed while saving may take every name for a draft; that is what the error says, and no file
-// changes. One free name is enough.
+// Files left from runs killed while saving may take every name for a draft; that is what the error says, with what may
+// be done about them, and no file changes. One free name is enough.
 TEST(Store, ADraftNeedsANameThatNoFileHolds) {
     for (const bool onefree : {false, true}) {
         Rig rig;
@@ -211,7 +211,8 @@ TEST(Store, ADraftNeedsANameThatNoFileHolds) {
         EXPECT_EQ(errortextof([&] { replacefile(rig.disk, "CHARACT.TEM", "new"); }),
                   onefree ? ""
                           : "Runtime error 101 at CHARACT.TEM\nThe file could not be written: no name for its draft is "
-                            "free beside it, from CHARACT.TEM.new to CHARACT.TEM.new99.");
+                            "free beside it, from CHARACT.TEM.new to CHARACT.TEM.new99; drafts left there by a program "
+                            "killed while saving may be deleted.");
         EXPECT_EQ(rig.disk.files, expected) << onefree;
     }
 }

@@ -121,7 +121,8 @@ TEST_F(SheetFile, NamesAreOfferedTypedAndKeptApart) {
     EXPECT_EQ(rig.disk.files["my_sheet.txt"], sheetof("Al"));
     EXPECT_EQ(rig.disk.files["my.doc"], sheetof("Mo Tav"));
     EXPECT_EQ(rig.disk.files.size(), 7U + 1 + 4);
-    EXPECT_THAT(rig.transcript(), HasSubstr("no/dir.txt cannot be created."));
+    EXPECT_THAT(rig.transcript(),
+                HasSubstr("no/dir.txt cannot be created: No such file or directory.  Choose another name.\n"));
     EXPECT_EQ(rig.screen().row(1), "Mo Tav now resides in ASC-II file my.doc.");
 }
 
@@ -172,6 +173,31 @@ TEST_F(SheetFile, ANameRefusedIsNotOfferedAgain) {
             "Type in your file name (no spaces): " + typed.front()};
         EXPECT_FALSE(std::ranges::search(lines, refused).empty()) << typed.front();
     }
+}
+
+// A name refused for one sheet is offered again for the next: here every name for its draft was held, until the
+// drafts were deleted.
+TEST_F(SheetFile, ANameRefusedForOneSheetIsOfferedForTheNext) {
+    handon({"Al", "Al"});
+    rig.disk.files["Al.txt.new"] = "left";
+    for (int i = 1; i < 100; ++i) rig.disk.files[concat("Al.txt.new", i)] = "left";
+    rig.disk.onrename = [&](std::string_view name) {
+        if (name == "Other.txt")
+            std::erase_if(rig.disk.files, [](const auto& file) { return file.first.starts_with("Al.txt.new"); });
+    };
+    rig.type({"y", "n", "Other", "n"});
+    rig.type({"y", "n"});
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(rig.typed.empty());
+    EXPECT_EQ(rig.disk.files["Other.txt"], sheetof("Al"));
+    EXPECT_EQ(rig.disk.files["Al.txt"], sheetof("Al"));
+    const std::vector<std::string> lines = linesof(rig.transcript());
+    EXPECT_EQ(std::ranges::count(lines, "Is Al.txt okay for Al's sheet? (Y/N) y"), 2);
+    const std::vector<std::string> refused = {
+        "Al.txt cannot be created: no name for its draft is free beside it, from",
+        "  Al.txt.new to Al.txt.new99; drafts left there by a program killed while saving",
+        "  may be deleted.  Choose another name.", "Type in your file name (no spaces): Other"};
+    EXPECT_FALSE(std::ranges::search(lines, refused).empty());
 }
 
 TEST_F(SheetFile, OnlyADeviceIsPaced) {

@@ -58,24 +58,30 @@ Opened MemoryDisk::open(std::string_view name) {
                 file->second, failing == failingafter.end() ? std::nullopt : std::optional(failing->second))};
 }
 
+namespace {
+
+const Failure nosuchfile{Failure::Name, "No such file or directory"}, nospace{Failure::Full, "No space left on device"};
+
+}  // namespace
+
 Written MemoryDisk::create(std::string_view name, std::string_view bytes) {
-    if (identity(name).find('/') != std::string::npos) return Written::NotOpened;
-    if (files.contains(identity(name))) return Written::Taken;
+    if (identity(name).find('/') != std::string::npos) return {Written::NotOpened, nosuchfile};
+    if (files.contains(identity(name))) return {Written::Taken};
     const bool whole = maychange();
     files[identity(name)] = whole ? bytes : "";
-    return whole ? Written::Whole : Written::Failed;
+    return whole ? Written{} : Written{Written::Failed, nospace};
 }
 
 Written MemoryDisk::append(std::string_view name, std::string_view bytes) {
     const auto file = files.find(identity(name));
-    if (file == files.end()) return Written::NotOpened;
+    if (file == files.end()) return {Written::NotOpened, nosuchfile};
     const bool whole = maychange();
     if (whole || appendsallbytes) {
         file->second += bytes;
     } else if (killed) {
         file->second += bytes.substr(0, bytes.size() / 2);
     }
-    return whole ? Written::Whole : Written::Failed;
+    return whole ? Written{} : Written{Written::Failed, nospace};
 }
 
 bool MemoryDisk::truncate(std::string_view name, std::uintmax_t size) {
@@ -86,12 +92,12 @@ bool MemoryDisk::truncate(std::string_view name, std::uintmax_t size) {
     return true;
 }
 
-bool MemoryDisk::rename(std::string_view from, std::string_view to) {
-    if (!maychange()) return false;
+std::optional<Failure> MemoryDisk::rename(std::string_view from, std::string_view to) {
+    if (!maychange()) return nospace;
     files[identity(to)] = files.at(identity(from));
     files.erase(identity(from));
     if (onrename) onrename(to);
-    return true;
+    return std::nullopt;
 }
 
 void MemoryDisk::remove(std::string_view name) {

@@ -76,14 +76,15 @@ private:
     MemoryDisk& disk_;
 };
 
-// One folder: a name with a "/" in it, other than a leading "./", cannot be created.
+// One folder: a name with a "/" in it, other than a leading "./", cannot be created. Once the changes left are used up,
+// the disk is full.
 class MemoryDisk final : public Disk {
 public:
     Opened open(std::string_view name) override;
     Written create(std::string_view name, std::string_view bytes) override;
     Written append(std::string_view name, std::string_view bytes) override;
     bool truncate(std::string_view name, std::uintmax_t size) override;
-    bool rename(std::string_view from, std::string_view to) override;
+    std::optional<Failure> rename(std::string_view from, std::string_view to) override;
     void remove(std::string_view name) override;
     std::string identity(std::string_view name) override;
     // A file keeps its number while it keeps its name.

@@ -79,10 +79,11 @@ std::string ScratchFolder::read(const std::string& name) const {
 std::string programpath(int stage) { return concat(PROGRAMS_FOLDER "/STARGEN", stage); }
 
 Outcome runbuilt(int stage, const std::filesystem::path& folder,
-                 const std::function<std::string(const Picture&)>& player) {
+                 const std::function<std::string(const Picture&)>& player, const std::function<void(pid_t)>& started) {
     Channel input(SOCK_STREAM), output(SOCK_SEQPACKET), errors(SOCK_STREAM);
-    const auto started = std::chrono::steady_clock::now();
+    const auto starttime = std::chrono::steady_clock::now();
     const pid_t process = start(stage, folder, {&input, &output, &errors});
+    if (started) started(process);
     if (!player) shutdown(input.ends[0], SHUT_WR);
 
     Outcome outcome{};
@@ -91,7 +92,7 @@ Outcome runbuilt(int stage, const std::filesystem::path& folder,
         if (shown.empty()) break;
         if (waits == 0) {
             outcome.secondstofirstprompt =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - starttime).count();
         }
         if (waits < 100 || waits % 100 == 0)
             outcome.peakkilobytes = std::max(outcome.peakkilobytes, peakkilobytes(process));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,8 +35,9 @@ struct Outcome {
 std::string programpath(int stage);
 
 // Runs one of the built programs in a folder, with its output redirected. The player is shown what was written since
-// the last answer; without a player the input is empty.
+// the last answer; without a player the input is empty. `started` is told the program's process id before that.
 Outcome runbuilt(int stage, const std::filesystem::path& folder,
-                 const std::function<std::string(const Picture&)>& player);
+                 const std::function<std::string(const Picture&)>& player,
+                 const std::function<void(pid_t)>& started = nullptr);
 
 }  // namespace stargen::test
