@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -34,6 +35,27 @@ void useupfiles(pid_t program) {
     const rlimit limit{static_cast<rlim_t>(lowestfree), static_cast<rlim_t>(lowestfree)};
     ASSERT_EQ(prlimit(program, RLIMIT_NOFILE, &limit, nullptr), 0);
 }
+
+// While it lives, the programs that are started run as a user who is denied what a file's mode denies: the user that
+// runs the tests, or, for root, one with no rights of its own where the system has one. Root keeps the saved id, to
+// be root again after.
+class Unprivileged {
+public:
+    Unprivileged() {
+        const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+        dropped_ = nobody != nullptr && setresuid(nobody->pw_uid, nobody->pw_uid, 0) == 0;
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+    ~Unprivileged() {
+        if (dropped_ && setresuid(0, 0, 0) != 0) std::abort();
+    }
+
+    bool denies() const { return geteuid() != 0; }
+
+private:
+    bool dropped_ = false;
+};
 
 class BuiltPrograms : public testing::Test {
 protected:
@@ -105,11 +127,17 @@ TEST_F(BuiltPrograms, AProgramRunTooEarlyOrWithoutInputFailsAndChangesNothing) {
     }
 }
 
-// Only a name that leads to no file is a missing one, and a folder opens but cannot be read. Permission cannot be
-// denied to root, but nobody can follow a link that leads to itself.
+// Only a name that leads to no file is a missing one, and a folder opens but cannot be read. Nobody can follow a link
+// that leads to itself.
 TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
     player.names = {"Al"};
     runstages(1, 4);
+    // Open to a user without rights of its own, who would otherwise be denied the folder.
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder.path(),
+                                 perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    bool denied = true;
     enum class Damage { NoPermission, Folder, LinkToItself, LinkToNothing };
     const std::tuple<Damage, int, std::string> damages[] = {
         {Damage::NoPermission, 5, "The file cannot be read: Permission denied."},
@@ -124,7 +152,7 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
         const auto path = folder.path() / file;
         const std::string contents = folder.read(file);
         for (const auto& [damage, status, words] : damages) {
-            if ((damage == Damage::NoPermission && geteuid() == 0) || (status == 2 && !needed)) continue;
+            if (status == 2 && !needed) continue;
             if (damage == Damage::NoPermission) {
                 std::filesystem::permissions(path, std::filesystem::perms::none);
             } else if (damage == Damage::Folder) {
@@ -135,15 +163,20 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
                 std::filesystem::create_symlink(damage == Damage::LinkToItself ? file : "gone", path);
             }
             const auto before = files();
-            const Outcome outcome = runbuilt(stage, folder.path(), std::ref(player));
-            EXPECT_EQ(outcome.status, status) << file;
-            EXPECT_EQ(outcome.errors, concat("Runtime error ", status, " at ", file, '\n', words, '\n'));
+            if (const Unprivileged user; damage != Damage::NoPermission || user.denies()) {
+                const Outcome outcome = runbuilt(stage, folder.path(), std::ref(player));
+                EXPECT_EQ(outcome.status, status) << file;
+                EXPECT_EQ(outcome.errors, concat("Runtime error ", status, " at ", file, '\n', words, '\n'));
+            } else {
+                denied = false;
+            }
             EXPECT_EQ(files(), before) << file;
             std::filesystem::remove(path);
             std::ofstream(path, std::ios::binary) << contents;
         }
     }
     runstages(5, 5);
+    if (!denied) GTEST_SKIP() << "Run as root, with no user to whom a want of permission could be shown.";
 }
 
 TEST_F(BuiltPrograms, AFullDiskIsError101) {

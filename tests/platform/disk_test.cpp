@@ -1,38 +1,76 @@
 #include "platform/disk.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
 #include "tests/support/process.h"
 
 namespace stargen::test {
 namespace {
 
+// A copy of a built program, run in the folder until this is destroyed. It waits for its first answer meanwhile, and no
+// user, not even root, may change its file while it runs.
+class RunningCopy {
+public:
+    explicit RunningCopy(const std::filesystem::path& path) {
+        std::filesystem::copy_file(programpath(1), path);
+        int input[2];
+        if (pipe2(input, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addchdir_np(&actions, path.parent_path().c_str());
+        char* arguments[] = {const_cast<char*>(path.c_str()), nullptr};
+        const int error = posix_spawn(&process_, path.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        input_ = input[1];
+        if (error != 0) throw std::runtime_error("cannot start " + path.string());
+    }
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+    // The program ends at the end of its input.
+    ~RunningCopy() {
+        close(input_);
+        waitpid(process_, nullptr, 0);
+    }
+
+private:
+    pid_t process_ = 0;
+    int input_ = -1;
+};
+
 // A cut that the system refuses has failed only where the file may still hold more than is kept: a device keeps
-// nothing, and a file that is gone or no longer than the size needs no cut. Permission cannot be denied to root.
+// nothing, and a file that is gone or no longer than the size needs no cut.
 TEST(SystemDisk, ACutFailsOnlyWhereTheFileMayStillHoldMore) {
     ScratchFolder folder;
-    const std::string file = (folder.path() / "kxtext.d1").string();
-    std::ofstream(file, std::ios::binary) << "saved+part";
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const std::filesystem::path file = folder.path() / "kxtext.d1";
+    const RunningCopy program(file);
+    if (const int writable = open(file.c_str(), O_WRONLY); writable >= 0) {
+        close(writable);
+        GTEST_SKIP() << "This system lets a running program's file be changed, so that no cut is refused.";
+    }
+    const std::string contents = folder.read("kxtext.d1");
     const struct {
         std::string name;
         std::uintmax_t size;
         bool cut;
     } cases[] = {
         {file, 5, false},
-        {file, 10, true},
+        {file, contents.size(), true},
         {"/dev/null", 0, true},
         {(folder.path() / "gone").string(), 0, true},
     };
     SystemDisk disk;
-    for (const auto& [name, size, cut] : cases) {
-        if (!cut && geteuid() == 0) continue;
-        EXPECT_EQ(disk.truncate(name, size), cut) << name << ' ' << size;
-    }
-    EXPECT_EQ(folder.read("kxtext.d1"), "saved+part");
+    for (const auto& [name, size, cut] : cases) EXPECT_EQ(disk.truncate(name, size), cut) << name << ' ' << size;
+    EXPECT_EQ(folder.read("kxtext.d1"), contents);
 }
 
 }  // namespace
