@@ -105,7 +105,9 @@ bool SheetNames::isfree(std::string_view name) {
     return !datafiles_.contains(file) && !written_.contains(file);
 }
 
+// The printer's file may be one that the first printout is still to make.
 bool SheetNames::isprinters(std::string_view name) {
+    if (disk_.identity(name) == disk_.identity(printer_.name())) return true;
     const std::optional<FileId> printer = disk_.fileid(printer_.name());
     return printer && disk_.fileid(name) == printer;
 }

@@ -484,6 +484,27 @@ TEST_F(BuiltPrograms, NoSheetTakesThePrintersFile) {
     }
 }
 
+// A printer's file that the first printout is still to make is refused as well: here it is the first sheet's own
+// name, which goes under another, and all three printouts land in the printer's file.
+TEST_F(BuiltPrograms, NoSheetTakesThePrintersFileBeforeItIsMade) {
+    player = Player(Style::AtRandom, 1, 3);
+    player.names = {"Zed", "Amy", "Bo"};
+    runstages(1, 4);
+    int typed = 0;
+    const std::string shown = printingto("Zed.txt", [&](const Picture& screen) -> std::string {
+        if (!contains(screen.prompt, "Type in your file name")) return "y";
+        ++typed;
+        return "other.txt";
+    });
+    EXPECT_EQ(typed, 1);
+    EXPECT_TRUE(contains(shown, "Zed.txt is the printer's file.  Choose another name."));
+    EXPECT_FALSE(contains(shown, "could not be sent to the printer"));
+    EXPECT_EQ(std::ranges::count(linesof(folder.read("Zed.txt")), "                     HAPPY ADVENTURING!"), 3);
+    for (const char* sheet : {"other.txt", "Amy.txt", "Bo.txt"})
+        EXPECT_EQ(std::ranges::count(linesof(folder.read(sheet)), "                    HAPPY ADVENTURING!"), 1)
+            << sheet;
+}
+
 // A file that is not there is made for the printout.
 TEST_F(BuiltPrograms, ThePrintoutIsAddedToTheNamedFile) {
     player.names = {"Al"};

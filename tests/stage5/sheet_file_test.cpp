@@ -222,21 +222,27 @@ TEST_F(SheetFile, AFailedPrinterIsReportedAndCostsNoSheet) {
     EXPECT_EQ(rig.disk.files["Al.txt"], sheetof("Al"));
 }
 
-// As a typed name would be, the printer is refused when it is one of the generator's files or a sheet of this run.
+// As a typed name would be, the printer is refused when it is one of the generator's files; the sheet that would take
+// the printer's file before the first printout makes it goes under another name instead.
 TEST_F(SheetFile, APrinterThatASheetCouldNotTakeIsRefused) {
-    const std::pair<std::string, bool> cases[] = {
-        {"kxlongin.d1", false}, {"./CHARACT.TEM", false}, {"stargen.def", false}, {"Al.txt", false}, {"paper", true}};
-    for (const auto& [printer, prints] : cases) {
+    const std::tuple<std::string, bool, std::string> cases[] = {{"kxlongin.d1", false, "Al.txt"},
+                                                                {"./CHARACT.TEM", false, "Al.txt"},
+                                                                {"stargen.def", false, "Al.txt"},
+                                                                {"Al.txt", true, "Al2.txt"},
+                                                                {"paper", true, "Al.txt"}};
+    for (const auto& [printer, prints, sheet] : cases) {
         handon({"Al"});
         rig.printer.device = printer;
         rig.printer.paper.clear();
         const std::map<std::string, std::string> before = rig.disk.files;
-        rig.type({"y", "y"});
+        rig.type({"y"});
+        if (sheet != "Al.txt") rig.type({"Al2"});
+        rig.type({"y"});
         EXPECT_EQ(run(), 0);
         EXPECT_EQ(rig.printer.paper.empty(), !prints) << printer;
-        EXPECT_EQ(rig.screen().row(1) == "Al.txt could not be sent to the printer " + printer + '.', !prints);
-        EXPECT_EQ(rig.disk.files["Al.txt"], sheetof("Al"));
-        rig.disk.files.erase("Al.txt");
+        EXPECT_EQ(rig.screen().row(1) == sheet + " could not be sent to the printer " + printer + '.', !prints);
+        EXPECT_EQ(rig.disk.files[sheet], sheetof("Al"));
+        rig.disk.files.erase(sheet);
         EXPECT_EQ(rig.disk.files, before) << printer;
     }
 }
