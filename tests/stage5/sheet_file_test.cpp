@@ -364,6 +364,11 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
          0},
         {"an end line inside the last", [&](Lines& edited) { edited.insert(edited.begin() + names[1] + 1, end); }, 1},
         {"text after the last", [](Lines& edited) { edited.push_back("more"); }, 1},
+        {"an empty line and text after the last",
+         [](Lines& edited) {
+             edited.insert(edited.end(), {"", "more"});
+         },
+         1},
         {"the last without its end", [](Lines& edited) { edited.pop_back(); }, 1},
         {"the first's end with a blank after it", [&](Lines& edited) { edited[ends[0]] += ' '; }, 0},
         {"the last's end with a blank after it", [](Lines& edited) { edited.back() += ' '; }, 1},
