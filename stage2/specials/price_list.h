@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/screens/dialogue.h"
+#include "core/screens/edge.h"
 #include "core/screens/menu.h"
 #include "stage2/specials/offers.h"
 
@@ -51,7 +52,7 @@ public:
 
     // Below the last column.
     void showdone(Screen& screen, std::string_view text) const {
-        screen.writeat(columns().left.back(), empty() ? 1 : columns().rows + 1, padded(done()), text);
+        screen.writeat(columns().left.back(), empty() ? 1 : rowbelow(columns().lastrow()), padded(done()), text);
     }
 
     // A refused "?" is drawn again at once.

@@ -307,7 +307,7 @@ void writepage(Screen& screen, const Page& page) {
         } else {
             const Columns columns = listcolumns(*list, screen.row());
             columns.show(screen, list->count, [&](int number) { return entry[number - 1]; });
-            screen.moveto(1, columns.top + columns.rows);
+            screen.moveto(1, rowbelow(columns.lastrow()));
             entry += list->count;
         }
         at += (list++)->count;
