@@ -47,9 +47,11 @@ auto alphabeticalmenu(const auto& candidates, auto offered, auto nameof) {
     return menu;
 }
 
-// The columns of the long menus: four of 20 characters, and five of 16.
+// The columns of the long menus: four of 20 characters, five of 16, six of 13 and seven of 11.
 inline const std::vector<int> fourcolumns{1, 21, 41, 61};
 inline const std::vector<int> fivecolumns{1, 17, 33, 49, 65};
+inline const std::vector<int> sixcolumns{1, 14, 27, 40, 53, 66};
+inline const std::vector<int> sevencolumns{1, 12, 23, 34, 45, 56, 67};
 
 // An entry of a list in columns: its number, its name, what follows the name, such as a price, and a remark that
 // may be lost.

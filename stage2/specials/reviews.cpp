@@ -160,14 +160,8 @@ void showotherpoints(const Character& c, Writer& screen) {
 
 // Side by side, in columns of equal width that end before the next one or column 80. A list takes as few of them as
 // the screen has rows for, up to eight narrow ones.
-const std::vector<int> columnlayouts[] = {{1},
-                                          {1, 41},
-                                          {1, 28, 55},
-                                          fourcolumns,
-                                          fivecolumns,
-                                          {1, 14, 27, 40, 53, 66},
-                                          {1, 12, 23, 34, 45, 56, 67},
-                                          {1, 11, 21, 31, 41, 51, 61, 71}};
+const std::vector<int> columnlayouts[] = {{1},         {1, 41},    {1, 28, 55},  fourcolumns,
+                                          fivecolumns, sixcolumns, sevencolumns, {1, 11, 21, 31, 41, 51, 61, 71}};
 
 using Rows = std::span<const Review::Row>;
 

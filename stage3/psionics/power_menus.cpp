@@ -20,8 +20,8 @@ Layout devotionlayout(int entries) {
     if (entries <= 66) return {.columns = {1, 27, 54}, .width = 22};
     if (entries <= 88) return {.columns = fourcolumns, .width = 15};
     if (entries <= 110) return {.columns = fivecolumns, .width = 10, .abbreviate = true};
-    if (entries <= 132) return {.columns = {1, 14, 27, 40, 53, 66}, .width = 8, .abbreviate = true};
-    return {.columns = {1, 12, 23, 34, 45, 56, 67}, .width = 6, .abbreviate = true};
+    if (entries <= 132) return {.columns = sixcolumns, .width = 8, .abbreviate = true};
+    return {.columns = sevencolumns, .width = 6, .abbreviate = true};
 }
 
 // The beginnings that many names share.
