@@ -47,12 +47,16 @@ void checksheet(const std::string& sheet, const Character& c) {
 }
 
 // Where each program's screens stand in its dialogue, for the screens that still scroll by a line ended on the last
-// row, for about half of the random characters. STARGEN4's summary is the screen on which the character's template is
-// put in place, with "Working..." and the closing line below it. STARGEN3 shows its summary where its details start,
-// with their first question (the height, or for a Rogue Modron the unicorn status) or, where it has none, just before
-// the review; and it shows the summary again for the review, which the naming questions, or the question whether a
-// character made at random is kept, follow line after line until the character is turned down and every question of
-// STARGEN3 comes again.
+// row, for about half of the random characters. STARGEN4's summary is the screen on which each character's template is
+// stored, put in place for the first of a run and added to for the others, with "Working..." and the closing line
+// below it. STARGEN3 shows its summary where its details start, with their first question (the height, or for a Rogue
+// Modron the unicorn status) or, where it has none, just before the review; and it shows the summary again for the
+// review, below which the naming questions, or the question whether a character made at random is kept, follow line
+// after line. They go on over every screen on which the player is asked from the first of them on, one cleared to ask a
+// question again among them, up to the answer that turns the character down and brings every question of STARGEN3
+// again, or up to the first screen that asks nothing, such as the one that records the character. The dots of answers
+// drawn again follow their prompt, each drawn before it is written, and the row that they fill is ended straight after
+// a draw.
 class Places {
 public:
     // Answers the programs run on the rig with the player.
@@ -61,72 +65,84 @@ public:
         rig.console.beforeclear = [this] { noteclear(); };
         rig.disk.onrename = [this, told = std::move(rig.disk.onrename)](std::string_view name) {
             if (told) told(name);
-            if (program_ == 4 && rig_.disk.identity(name) == templatefilename)
-                templates_.push_back(rig_.console.clears);
+            notestored(name);
         };
+        rig.disk.onappend = [this](std::string_view name) { notestored(name); };
     }
     Places(const Places&) = delete;
     Places& operator=(const Places&) = delete;
 
     void run(int number, Program program) {
         program_ = number;
-        firsts_[number] = rig_.console.overruns.size();
+        reviewing_ = false;
         rig_.run(program);
-        firsts_[number + 1] = rig_.console.overruns.size();
     }
 
-    // Whether an overrun, the `index`-th noted, is that of a screen that still scrolls.
+    // Whether an overrun, the `index`-th noted, is that of a screen that still scrolls. The screens are counted
+    // across all the programs, each of which starts on a clear screen.
     bool stillscrolls(const Overrun& overrun, std::size_t index) const {
         if (overrun.row < Console::height || overrun.pastcolumn || overrun.filled != Overrun::Filled::No) return false;
-        const auto of = [&](int program) { return index >= firsts_[program] && index < firsts_[program + 1]; };
         const int screen = overrun.screen;
-        const bool ofstage3 = of(3) && std::ranges::any_of(reviews_, [&](const Review& review) {
-                                  return screen == review.summary || (screen >= review.screen && index < review.until);
+        const bool ofstage3 = std::ranges::find(summaries_, screen) != summaries_.end() ||
+                              std::ranges::any_of(reviews_, [&](const Review& review) {
+                                  return screen == review.screen && index < review.until;
                               });
-        const bool ofstage4 = of(4) && std::ranges::find(templates_, screen) != templates_.end();
+        const bool ofstage4 = std::ranges::find(templates_, screen) != templates_.end();
         const std::string_view row =
             overrun.row <= std::ssize(overrun.picture) ? std::string_view(overrun.picture[overrun.row - 1]) : "";
         const std::size_t prompt = row.find_last_not_of('.');  // none where the dots go on from the row above
-        const bool ofdots = overrun.column == Console::width && row.ends_with('.') &&
+        const bool ofdots = overrun.afterdraw && overrun.column == Console::width && row.ends_with('.') &&
                             (prompt == row.npos || row.substr(0, prompt + 1).ends_with(' '));
         return ofstage3 || ofstage4 || ofdots;
     }
 
 private:
-    // The screens of a round of STARGEN3 that show the summary: the first, and the review's from which the naming
-    // questions follow, up to the overrun at which the character is turned down.
+    // A screen of STARGEN3's review on which the player was asked, up to the overrun at which the character is turned
+    // down.
     struct Review {
-        int summary, screen;
+        int screen;
         std::size_t until = std::numeric_limits<std::size_t>::max();
     };
 
     std::string answer(const Picture& screen, const std::function<std::string(const Picture&)>& player) {
         const bool okay = program_ == 3 && contains(screen.prompt, "Okay? (Y/N, no");
         const bool naming = okay || (program_ == 3 && contains(screen.prompt, "Name this character"));
-        if (naming && (reviews_.empty() || reviews_.back().until != Review{}.until)) {
-            const int review = rig_.console.clears;
-            reviews_.push_back({details_.value_or(review - 1), review});
+        const int shown = rig_.console.clears;
+        if (naming && !reviewing_) {
+            summaries_.push_back(details_.value_or(shown - 1));
             details_.reset();
+            reviewing_ = true;
         }
+        if (reviewing_ && (reviews_.empty() || reviews_.back().screen != shown)) reviews_.push_back({shown});
         std::string line = player(screen);
-        if (okay && (line == "n" || line == "N")) reviews_.back().until = rig_.console.overruns.size();
+        if (okay && (line == "n" || line == "N")) {
+            reviews_.back().until = rig_.console.overruns.size();
+            reviewing_ = false;
+        }
         return line;
     }
 
     void noteclear() {
-        if (program_ != 3 || details_) return;
+        if (program_ != 3) return;
+        if (reviewing_ && reviews_.back().screen != rig_.console.clears) reviewing_ = false;  // it asked nothing
+        if (details_) return;
         const bool details = std::ranges::any_of(rig_.console.picture(), [](const std::string& row) {
             return contains(row, "Change height? (Y/N) ") || contains(row, "Unicorn status? (Y/N) ");
         });
         if (details) details_ = rig_.console.clears;
     }
 
+    void notestored(std::string_view name) {
+        if (program_ == 4 && rig_.disk.identity(name) == templatefilename) templates_.push_back(rig_.console.clears);
+    }
+
     Rig& rig_;
     int program_ = 0;
-    std::array<std::size_t, 7> firsts_{};  // the first overrun of each program, from 1, and the end
+    std::vector<int> summaries_;  // STARGEN3's screens that show the summary before the details of each round
     std::vector<Review> reviews_;
+    bool reviewing_ = false;      // from the first naming question of a round of STARGEN3 to the end of the naming
     std::optional<int> details_;  // the screen of this round of STARGEN3 that asked the first of the details
-    std::vector<int> templates_;  // STARGEN4's screens on which a template was put in place
+    std::vector<int> templates_;  // STARGEN4's screens on which a template was stored
 };
 
 // The overruns that are at fault. Every screen keeps to its 80 columns, and to 24 rows with the prompt on the 25th.
@@ -216,6 +232,16 @@ void page(Screen& screen, std::string_view text, int rows = Console::height) {
     for (int k = 0; k < rows; ++k) screen.line(text);
 }
 
+// STARGEN3's summary that asks the first of the details, and a screen of another phase before the review.
+void detailsapart(Machine& m, std::string_view question) {
+    page(m.ask, "summary");
+    m.ask.writeat(1, 20, question);
+    page(m.ask, "between");
+    page(m.ask, "review", 24);
+    m.ask.write("Name this character: ");
+    m.ask.readline();
+}
+
 // The screens that still scroll are known by their program and where they stand in its dialogue, whatever they show;
 // any other screen that ends a line on the last row is at fault, and so is text past the last column or a line end
 // after a filled row on any screen. The screens are made to order and run as the program that they stand for.
@@ -230,10 +256,26 @@ TEST(ScreenCheck, KnowsTheScreensThatStillScrollByTheirPlace) {
         int program;
         Program show;
         std::vector<std::string> faults;
+        std::deque<int> draws = {};
     };
+    // A random answer refused and 73 more drawn again before the one accepted: a dot each after the prompt "Pick: ",
+    // which fill the row up to the last column, so that the dot of the one accepted starts the next.
+    const std::string dots = "Pick: " + std::string(Console::width - 7, '.');
+    std::deque<int> redrawn(Console::width - 6, 0);
+    redrawn.push_back(1);
     const Case cases[] = {
         {"STARGEN4's summary, on which the template is put in place", 4, summary, {}},
         {"the same screen in another program", 2, summary, {"summary", "closing"}},
+        {"STARGEN4's summary of each character of a run, its template put in place and then added to",
+         4,
+         [](Machine& m) {
+             page(m.ask, "summary");
+             replacefile(m.disk, templatefilename, "");
+             page(m.ask, "next");
+             appendfile(m.disk, templatefilename, "");
+             m.ask.line("closing");
+         },
+         {}},
         {"a screen of STARGEN4 before the summary",
          4,
          [](Machine& m) {
@@ -274,9 +316,54 @@ TEST(ScreenCheck, KnowsTheScreensThatStillScrollByTheirPlace) {
              m.ask.line("named");
          },
          {"phase"}},
+        {"STARGEN3's summary that asks the height, a screen before the review",
+         3,
+         [](Machine& m) { detailsapart(m, "Change height? (Y/N) "); },
+         {"between"}},
+        {"STARGEN3's summary that asks the unicorn status, a screen before the review",
+         3,
+         [](Machine& m) { detailsapart(m, "Unicorn status? (Y/N) "); },
+         {"between"}},
+        {"the naming questions on a screen cleared to ask again, and a screen of STARGEN3 after the character is named",
+         3,
+         [](Machine& m) {
+             page(m.ask, "summary", 24);
+             page(m.ask, "review", 24);
+             m.ask.write("Name this character: ");
+             m.ask.readline();
+             page(m.ask, "title", 24);
+             m.ask.write("Title: ");
+             m.ask.readline();
+             m.ask.line("traits");
+             m.ask.clear();
+             m.ask.write("Recording...");
+             m.ask.moveto(1, Console::height), m.ask.line("closing");
+         },
+         {"closing"}},
+        {"the dots of answers drawn again that fill the last row",
+         1,
+         [](Machine& m) {
+             m.ask.autoall = true;
+             const Question question{.low = 1,
+                                     .high = 2,
+                                     .accepts = [](int answer) { return answer == 2; },
+                                     .drawagain = DrawAgain::Always};
+             m.ask.choose(question, [&m] { m.ask.writeat(1, Console::height, "Pick: "); });
+         },
+         {},
+         redrawn},
+        {"the same row of dots where no answer was drawn",
+         1,
+         [](Machine& m) {
+             m.ask.writeat(1, Console::height, "Pick: ");
+             for (int column = 7; column < Console::width; ++column) m.ask.write('.');
+             m.ask.line();
+         },
+         {dots}},
     };
-    for (const auto& [what, program, show, expected] : cases) {
+    for (const auto& [what, program, show, expected, draws] : cases) {
         Rig rig;
+        rig.dice.loaded = draws;
         Places places(rig, [](const Picture& screen) { return contains(screen.prompt, "Okay?") ? "N" : "Al"; });
         places.run(program, show);
         std::vector<std::string> found;

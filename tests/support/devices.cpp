@@ -34,6 +34,7 @@ bool ScriptedTerminal::write(std::string_view bytes) {
 
 int LoadedDice::draw(int count) {
     if (--drawsleft < 0) throw Hang("the draws never end");
+    if (ondraw) ondraw();
     if (loaded.empty()) return Dice::draw(count);
     const int next = loaded.front();
     loaded.pop_front();
@@ -78,6 +79,7 @@ Written MemoryDisk::append(std::string_view name, std::string_view bytes) {
     const bool whole = maychange();
     if (whole || appendsallbytes) {
         file->second += bytes;
+        if (onappend) onappend(name);
     } else if (killed) {
         file->second += bytes.substr(0, bytes.size() / 2);
     }

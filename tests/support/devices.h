@@ -41,6 +41,8 @@ public:
 
     std::deque<int> loaded;  // each as `random` returns it, from 0
     long drawsleft = 2'000'000;
+    // Told of each draw.
+    std::function<void()> ondraw;
 
 private:
     int draw(int count) override;
@@ -104,6 +106,8 @@ public:
     std::set<std::string> uncuttable;
     // Told the new name of each file put in place by a rename.
     std::function<void(std::string_view)> onrename;
+    // Told the name of each file added to.
+    std::function<void(std::string_view)> onappend;
 
 private:
     bool maychange();

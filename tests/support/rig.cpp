@@ -23,13 +23,14 @@ void WatchedConsole::clear() {
     if (beforeclear) beforeclear();
     filledrow_.reset();
     scrolled_.reset();
-    echoingsheet = false;
+    drawn_ = echoingsheet = false;
     ++clears;
     Console::clear();
 }
 
 void WatchedConsole::moveto(int column, int row) {
     filledrow_.reset();
+    drawn_ = false;
     Console::moveto(column, row);
 }
 
@@ -51,6 +52,7 @@ void WatchedConsole::write(std::string_view text) {
             filledrow_ = text;
         }
     }
+    drawn_ = false;
     Console::write(text);
 }
 
@@ -62,11 +64,13 @@ void WatchedConsole::endline() {
         note(picture().at(row() - 1));
     }
     filledrow_.reset();
+    drawn_ = false;
     Console::endline();
 }
 
 std::optional<std::string> WatchedConsole::readline() {
     filledrow_.reset();
+    drawn_ = false;
     const int promptcolumn = column(), promptrow = row();
     const std::string prompt = picture().at(promptrow - 1);
     echoing_ = true;
@@ -95,12 +99,14 @@ Overrun WatchedConsole::overrun(std::string_view text, int column, int row, Over
             filled,
             echoingsheet,
             false,
+            drawn_,
             clears,
             echoingsheet ? std::vector<std::string>{} : rows};
 }
 
 Rig::Rig(std::uint64_t seed) : dice(seed) {
     terminal.keyboard = [this] { return nextline(); };
+    dice.ondraw = [this] { console.notedraw(); };
 }
 
 Rig::Rig(std::initializer_list<std::string> lines) : Rig(1) { type(lines); }

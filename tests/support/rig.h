@@ -42,6 +42,7 @@ struct Overrun {
     Filled filled = Filled::No;
     bool ofsheet = false;              // while a sheet was echoed
     bool pastcolumn = false;           // the text ran past the last column
+    bool afterdraw = false;            // straight after a die was drawn, as an answer drawn again ends its row
     int screen = 0;                    // how many clears came before it
     std::vector<std::string> picture;  // as it stood, unless a sheet was echoed
 };
@@ -62,6 +63,8 @@ public:
     void flush() override;
     // The start of a program ends a screen too.
     void endscreen() { filledrow_.reset(); }
+    // A die was drawn: only the text written next follows it straight.
+    void notedraw() { drawn_ = true; }
 
     std::vector<Overrun> overruns;
     int clears = 0;
@@ -77,6 +80,7 @@ private:
     std::optional<std::string> filledrow_;  // the text that filled the cursor's last row, until the cursor moves
     bool echoing_ = false;
     std::optional<Overrun> scrolled_;  // by the answer to a prompt on the last row, until the screen is cleared
+    bool drawn_ = false;               // since the last text, line end, move, read or clear
 };
 
 // The real console and dialogue on devices in memory.
