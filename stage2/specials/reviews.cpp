@@ -158,8 +158,7 @@ void showotherpoints(const Character& c, Writer& screen) {
     }
 }
 
-// Side by side, in columns of equal width that end before the next one or column 80. A list takes as few of them as
-// the screen has rows for, up to eight narrow ones.
+// Side by side, in columns of equal width that end before the next one or column 80, up to eight narrow ones.
 const std::vector<int> columnlayouts[] = {{1},         {1, 41},    {1, 28, 55},  fourcolumns,
                                           fivecolumns, sixcolumns, sevencolumns, {1, 11, 21, 31, 41, 51, 61, 71}};
 
@@ -195,13 +194,6 @@ Columns listcolumns(const List& list, int top = 1) {
     return columns;
 }
 
-// The rows that a page takes.
-int rowsneeded(const Page& page) {
-    int rows = static_cast<int>(page.rows.size());
-    for (const List& list : page.lists) rows += listcolumns(list).rows - list.count;
-    return rows;
-}
-
 // Each entry of a page and the room that its columns leave it. The indent of an entry stays whole.
 std::vector<EntryPlace> placesof(const Page& page) {
     std::vector<EntryPlace> places;
@@ -217,40 +209,88 @@ std::vector<EntryPlace> placesof(const Page& page) {
     return places;
 }
 
-// The narrowest room that a list leaves the name of any of its entries.
-int nameroom(const Page& page, const List& list) {
-    int narrowest = Console::width;
-    for (const auto& [entry, room] : placesof({page.rows, {list}}))
-        narrowest = std::min(narrowest, roomforname(entry, room));
-    return narrowest;
+// What the columns of a list, or those of all the lists of a page, give.
+struct Yield {
+    int addedrows = 0;               // beyond a row for each entry: below none where entries share rows
+    int narrowest = Console::width;  // the room left the name of any entry
+    int cut = 0;                     // the names that lose letters
+    int columns = 0;
+
+    Yield& operator+=(const Yield& list) {
+        addedrows += list.addedrows;
+        narrowest = std::min(narrowest, list.narrowest);
+        cut += list.cut;
+        columns += list.columns;
+        return *this;
+    }
+};
+
+Yield yieldof(const Page& page, const List& list) {
+    Yield yield{.addedrows = listcolumns(list).rows - list.count,
+                .columns = static_cast<int>(columnlayouts[list.layout].size())};
+    for (const auto& [entry, room] : placesof({page.rows, {list}})) {
+        const int nameroom = roomforname(entry, room);
+        yield.narrowest = std::min(yield.narrowest, nameroom);
+        if (nameroom < std::ssize(entry.name)) ++yield.cut;
+    }
+    return yield;
 }
 
-// The lists of these rows, each in as few columns as let the page fit `room` rows: while it is too long, of the lists
-// that can give up a row for more columns, the one whose names keep the widest room that way does.
-Page laidout(Rows rows, int room) {
-    Page page{rows, listsof(rows)};
-    for (int needed = rowsneeded(page); needed > room;) {
-        List* narrowed = nullptr;
-        List best{};
-        int widest = 0;
-        for (List& list : page.lists) {
-            List next = list;
-            const int rowsnow = listcolumns(list).rows;
-            while (++next.layout < std::size(columnlayouts) && listcolumns(next).rows == rowsnow) {
-            }
-            if (next.layout == std::size(columnlayouts)) continue;
-            const int width = nameroom(page, next);
-            if (narrowed == nullptr || width > widest) {
-                narrowed = &list;
-                best = next;
-                widest = width;
+Yield yieldof(const Page& page) {
+    Yield all;
+    for (const List& list : page.lists) all += yieldof(page, list);
+    return all;
+}
+
+// The rows that a page takes.
+int rowsneeded(const Page& page) { return static_cast<int>(page.rows.size()) + yieldof(page).addedrows; }
+
+// Every way to set the lists of a page in `columnlayouts`.
+std::vector<Page> everylayout(const Page& page) {
+    std::vector<Page> pages{page};
+    for (std::size_t k = 0; k < page.lists.size(); ++k) {
+        std::vector<Page> more;
+        for (const Page& some : pages) {
+            for (std::size_t layout = 0; layout < std::size(columnlayouts); ++layout) {
+                more.push_back(some);
+                more.back().lists[k].layout = layout;
             }
         }
-        if (narrowed == nullptr) break;
-        *narrowed = best;
-        needed = rowsneeded(page);
+        pages = std::move(more);
     }
-    return page;
+    return pages;
+}
+
+// The lists of these rows in the columns that let the page fit `room` rows and read whole: of those, the one that
+// leaves its narrowest name the widest room, then the one that cuts the fewest names, then the one of fewest columns.
+// Where none that fits reads whole, the first of that order; where none fits, the one of fewest rows.
+Page laidout(Rows rows, int room) {
+    const Page page{rows, listsof(rows)};
+    std::vector<std::vector<Yield>> yields;  // of each list, in each layout
+    for (const List& list : page.lists) {
+        std::vector<Yield>& inlayouts = yields.emplace_back();
+        for (List in = list; in.layout < std::size(columnlayouts); ++in.layout) inlayouts.push_back(yieldof(page, in));
+    }
+    struct Ranked {
+        Page page;
+        int overrun;  // the rows past `room`
+        Yield yield;
+
+        auto rank() const { return std::tuple{-overrun, yield.narrowest, -yield.cut, -yield.columns}; }
+    };
+    std::vector<Ranked> ranked;
+    for (const Page& layout : everylayout(page)) {
+        Yield all;
+        for (std::size_t k = 0; k < layout.lists.size(); ++k) all += yields[k][layout.lists[k].layout];
+        ranked.push_back({layout, std::max(static_cast<int>(rows.size()) + all.addedrows - room, 0), all});
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::rank);
+    for (const Ranked& layout : ranked) {
+        // A name without room leaves the layout unreadable, and those after it leave less.
+        if (layout.overrun > 0 || layout.yield.narrowest < 1) break;
+        if (fitswhole(placesof(layout.page))) return layout.page;
+    }
+    return ranked.front().page;
 }
 
 bool readable(const Page& page, int room) { return rowsneeded(page) <= room && fitswhole(placesof(page)); }
@@ -258,9 +298,7 @@ bool readable(const Page& page, int room) { return rowsneeded(page) <= room && f
 // The narrowest room of a name on any of the pages.
 int narrowest(std::span<const Page> pages) {
     int width = Console::width;
-    for (const Page& page : pages) {
-        for (const List& list : page.lists) width = std::min(width, nameroom(page, list));
-    }
+    for (const Page& page : pages) width = std::min(width, yieldof(page).narrowest);
     return width;
 }
 

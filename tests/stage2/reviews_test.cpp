@@ -252,8 +252,9 @@ std::string columnrow(int width, std::initializer_list<std::string_view> entries
 std::string fourcolumnrow(std::initializer_list<std::string_view> entries) { return columnrow(20, entries); }
 
 // The longest review that 12,000 random characters met: the third phase of a career, under two others with their
-// schools and spheres. Its first lists take four columns, where an entry has 17 characters beside its indent, and each
-// shortened entry still reads as none of the others, with its figures.
+// schools and spheres. Its lists have eleven rows between them: the thief's and the cleric's take four columns, where
+// an entry has 17 characters beside its indent, and each shortened entry still reads as none of the others, with its
+// figures; the wizard's seven, which would lose letters in four columns, keep them all in two.
 TEST(Reviews, ShortenEntriesThatTheirColumnsCutAndKeepTheirFigures) {
     using enum spherecode;
     Character c = makedualclass({{AirWizard, 3}, {Thief, 3}, {Cleric, 30}});
@@ -291,23 +292,22 @@ TEST(Reviews, ShortenEntriesThatTheirColumnsCutAndKeepTheirFigures) {
     EXPECT_THAT(
         trimmedrows(review),
         testing::IsSupersetOf({
-            fourcolumnrow({"  Bon Sp (1 Sc, Ma)", "  Spe Sav Thr Bo +1", "  Rese Bonu (1 sch)", "  Learni Penal -15%"}),
-            fourcolumnrow({"  Learni Bonus +15%", "  Intense Magic", "  Auto Spel (1 scl)"}),
+            columnrow(40, {"  Bonus Spells (1 Sc, Mage)", "  Research Bonus (1 sch)"}),
+            columnrow(40, {"  Specialist Saving Throw Bonus +1", "  Learning Penalty -15%"}),
+            std::string("  Intense Magic"),
             fourcolumnrow({"  Back (as thi/ran)", "  Find/Remove Traps", "  Move Silently", "  Thieves's Cant"}),
             fourcolumnrow({"  Climb Walls", "  Follow (Level 10)", "  Open Locks", "  Pick Pockets"}),
             fourcolumnrow({"  Detect Noise", "  Hide in Shadows", "  Read Languages", "  Scrol-Use Leve 10"}),
-            // The last list has rows enough for three columns.
-            columnrow(27, {"  Alter Moods", "  Turn Undead", "  Priest HD 1d6"}),
-            columnrow(27, {"  Forest Movement", "  Lay-on Hands (Healing)", "  No Potion Oils or Scrol"}),
-            columnrow(27, {"  All Saving Throws at +2", "  Cure Insanit 1/wk/3 lvls", "  No Retaining Wealth"}),
-            columnrow(27, {"  Know Alignment", "  Armor Class Improvement", "  No Shield"}),
-            columnrow(27, {"  Preach Well, once daily", "  Unarmed Combat Skills"}),
-            columnrow(27, {"  Prophecy", "  Chain Mail Only"}),
+            fourcolumnrow({"  Alter Moods", "  Prea Wel, onc dai", "  Cur Ins 1/wk/3 lv", "  Priest HD 1d6"}),
+            fourcolumnrow({"  Forest Movement", "  Prophecy", "  Armor Class Impro", "  No Pot Oil or Scr"}),
+            fourcolumnrow({"  All Sav Thr at +2", "  Turn Undead", "  Unarm Comba Skill", "  No Retaini Wealth"}),
+            fourcolumnrow({"  Know Alignment", "  Lay-on Hand (Hea)", "  Chain Mail Only", "  No Shield"}),
         }));
 }
 
-// A career of four classes whose review needs six columns for its longest list: each of the others takes only as many
-// columns as the rows left allow, so that its names keep more of their letters.
+// A career of four classes whose lists have ten rows between them, so that one of them takes six columns: the cleric's
+// 11 entries do, which leaves names no less room than the thief's 16 would and cuts fewer, and each of the others
+// takes only as many columns as the rows left allow, so that its names keep more of their letters.
 TEST(Reviews, GiveEachListOfAReviewTheColumnsItFills) {
     using enum spherecode;
     Character c = makedualclass({{EarthWizard, 3}, {Ranger, 3}, {Thief, 3}, {Cleric, 30}});
@@ -353,25 +353,20 @@ TEST(Reviews, GiveEachListOfAReviewTheColumnsItFills) {
             columnrow(16,
                       {"  Animal Friend", "  Foll (as Ran)", "  Im Wo-C (L 7)", "  Spea With Ani", "  Two-Weap Styl"}),
             columnrow(16, {"  Climb as Rang", "  Im Wo-C (L 1)", "  Pass With Tra", "  Tracking", "  Fi P's, n e c"}),
-            // The longest list, in six columns of 13.
-            columnrow(13,
-                      {"  Ba (a t/r)", "  Detec Nois", "  Fo (Le 10)", "  Open Locks", "  Pick Pocke", "  No Shield"}),
-            columnrow(13, {"  Bribe", "  Escap Bond", "  Hid in Sha", "  Read Langu", "  Sc-Us L 10"}),
-            columnrow(13, {"  Climb Wall", "  Fin/Rem Tr", "  Move Silen", "  Thie's Can", "  R P's, n e"}),
-            columnrow(20, {"  Alter Moods", "  Prophecy", "  Cur Ins 1/wk/3 lv", "  Priest HD 1d6"}),
-            columnrow(20, {"  Know Alignment", "  Turn Undead", "  Armor Class Impro", "  No Retaini Wealth"}),
-            columnrow(20, {"  Prea Wel, onc dai", "  Lay-on Hand (Hea)", "  Chain Mail Only"}),
+            fourcolumnrow({"  Back (as thi/ran)", "  Escape Bonds", "  Move Silently", "  Pick Pockets"}),
+            fourcolumnrow({"  Bribe", "  Find/Remove Traps", "  Open Locks", "  Scrol-Use Leve 10"}),
+            fourcolumnrow({"  Climb Walls", "  Follow (Level 10)", "  Read Languages", "  Ro Pr's, no ex co"}),
+            fourcolumnrow({"  Detect Noise", "  Hide in Shadows", "  Thieves's Cant", "  No Shield"}),
+            // The cleric's, in six columns of 13.
+            columnrow(
+                13, {"  Alter Mood", "  Pr We, o d", "  Turn Undea", "  C I 1/wk/3", "  Cha Mai On", "  No Reta Weal"}),
+            columnrow(13, {"  Know Align", "  Prophecy", "  La-o H (H)", "  Arm Cla Im", "  Pri HD 1d6"}),
         }));
 }
 
-// A review too long for five columns, with three phases above the one being set up: on one screen its columns would be
-// too narrow for "Magic Resistance 2%/level" to keep its figure, so it goes on over two screens. The first ends on the
-// prompt of a screen that continues, the second holds the rest and the question, and going back from it leaves the
-// review.
-TEST(Reviews, ShowAReviewThatEightColumnsLeaveUnreadableOnTwoScreens) {
+// Spheres that a review lists in seven rows below their heading.
+void givesevenrowsofspheres(Character& c) {
     using enum spherecode;
-    Character c = makedualclass({{Fighter, 3}, {AirWizard, 3}, {Thief, 3}, {Cleric, 30}});
-    c.invocationschool = true;
     for (const spherecode sphere :
          {All,       Animal, Astral,  Charm, Chaos,     Combat,      Creation, Divination, Elemental,
           Air,       Fire,   Earth,   Water, Guardian,  Necromantic, Numbers,  Plant,      Protection,
@@ -380,6 +375,16 @@ TEST(Reviews, ShowAReviewThatEightColumnsLeaveUnreadableOnTwoScreens) {
         c.*sphereflags[sphere].priestmajor = oneof(sphere, {Animal, Astral, Charm, Chaos, Combat, Divination, Earth,
                                                             Guardian, Numbers, Summoning, Sun, Travelers});
     }
+}
+
+// A review with three phases above the one being set up, whose lists would have nine rows between them on one screen:
+// the wizard's 23 entries would take six columns or more, too narrow for "Range Up (1 sch 25%)" to keep its figure, so
+// the review goes on over two screens. The first ends on the prompt of a screen that continues, the second holds the
+// rest and the question, and going back from it leaves the review.
+TEST(Reviews, ShowAReviewThatEightColumnsLeaveUnreadableOnTwoScreens) {
+    Character c = makedualclass({{Fighter, 3}, {AirWizard, 3}, {Thief, 3}, {Cleric, 30}});
+    c.invocationschool = true;
+    givesevenrowsofspheres(c);
     Purchase fighter{.classslot = 1}, wizard{.classslot = 2}, thief{.classslot = 3}, cleric{.classslot = 4};
     pick(c, fighter,
          {"Defense Bonus (+2 unarmored)", "Poison Resistance", "Supervisor", "Weapon Specialization",
@@ -415,7 +420,8 @@ TEST(Reviews, ShowAReviewThatEightColumnsLeaveUnreadableOnTwoScreens) {
     confirmpicks(c, thief);
     pick(c, cleric,
          {"Cold Resistance", "Elemental Spell Bonus", "Forest Movement", "Heat Resistance", "Incite Berserk Rage",
-          "Weapon Allowance", "Fighter Pro's, no extra cost"});
+          "Weapon Allowance", "Fighter Pro's, no extra cost", "Learning Bonus +25%", "Inspire-Enrage +1",
+          "Inspire-Enrage +2", "Spirit Powers (1 type)", "Spirit Powers (2 types)", "Magic Resistance 10%"});
 
     for (const auto& [answer, accepted, goback] : {std::tuple{"y", true, false}, {"x", true, true}}) {
         Character copy = c;
@@ -437,10 +443,126 @@ TEST(Reviews, ShowAReviewThatEightColumnsLeaveUnreadableOnTwoScreens) {
         EXPECT_EQ(second.row(1), "As Thief");
         EXPECT_THAT(second.rows, testing::Contains("      Divination; Elemental -- All Four (minor); Elemental -- Air "
                                                    "(minor); "));
-        EXPECT_THAT(second.rows, testing::Contains("  Fighter Pro's, no extra cost"));
+        EXPECT_THAT(trimmedrows(second),
+                    testing::Contains(columnrow(40, {"  Incite Berserk Rage", "  Fighter Pro's, no extra cost"})));
         EXPECT_LE(second.rows.size(), 25U);
         EXPECT_EQ(second.prompt, "Okay? (Y/N) ");
     }
+}
+
+// Two phases of equal lists under nine minor spheres each, with rows for eight columns between them: the cleric's 33
+// entries in five columns would leave "PSP Bonus (1d10/level)" 13 letters, too few to keep its figure, where four leave
+// it 17 and the druid's 20 in five are just as narrow and read whole, so that the review needs only one screen.
+TEST(Reviews, KeepAReviewOnOneScreenWhereAnyLayoutReadsWhole) {
+    using enum spherecode;
+    Character c = makedualclass({{Cleric, 3}, {Druid, 30}});
+    for (const spherecode sphere : {All, Animal, Astral, Charm, Combat, Creation, Divination, Guardian, Healing}) {
+        c.*sphereflags[sphere].priest = true;
+    }
+    Purchase cleric{.classslot = 1}, druid{.classslot = 2};
+    pick(c, cleric,
+         {"PSP Bonus (1d10/level)",
+          "Alter Moods",
+          "Animal Friendship",
+          "Brewing",
+          "Bribe",
+          "Climb Walls",
+          "Cold Resistance",
+          "Dense Skin",
+          "Detect Evil",
+          "Detect Noise",
+          "Detect Poison",
+          "Detect Undead",
+          "Expert Healer",
+          "Faithful Mount",
+          "Fitness Bonus",
+          "Forest Movement",
+          "Good Looks",
+          "Health Bonus",
+          "Heat Resistance",
+          "Hit Point Bonus",
+          "Know Alignment",
+          "Knowledge Bonus",
+          "Lead Troops",
+          "Leadership Bonus",
+          "Mace Bonus",
+          "Mining Detection",
+          "More Muscles",
+          "Move Silently",
+          "Open Locks",
+          "Purify Water",
+          "Rally Friends",
+          "Reaction Bonus",
+          "Read Languages"});
+    confirmpicks(c, cleric);
+    pick(c, druid, {"Speak With Animals", "Speak With Plants", "Spear Bonus",     "Spell Abilities", "Spell Resistance",
+                    "Linguist",           "Soothing Word",     "Water Breathing", "Detect Treasure", "Prophecy",
+                    "Stamina Bonus",      "Supervisor",        "Sword Bonus",     "Taunt",           "Tracking",
+                    "Trident Bonus",      "Tunneling",         "Turn Undead",     "Less Sleep",      "Damage Bonus"});
+
+    Rig rig{"y"};
+    EXPECT_TRUE(showabilitiesbought(c, rig.ask, druid));
+    ASSERT_EQ(rig.screens.size(), 1U);
+    const Picture& review = rig.screens[0];
+    EXPECT_TRUE(rig.console.overruns.empty());
+    EXPECT_EQ(review.row(1), "As Cleric");
+    EXPECT_EQ(review.row(11),
+              fourcolumnrow({"  Cold Resistance", "  Forest Movement", "  Mace Bonus", "  PS B (1d10/level)"}));
+    EXPECT_EQ(review.row(15), "As Druid");
+    EXPECT_EQ(trimmedrows(review).at(19),
+              columnrow(16, {"  Spea With Ani", "  Spell Resista", "  Detect Treasu", "  Sword Bonus", "  Tunneling"}));
+    EXPECT_EQ(review.row(23), columnrow(16, {"  Spell Abiliti", "  Water Breathi", "  Supervisor", "  Trident Bonus",
+                                             "  Damage Bonus"}));
+    EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
+}
+
+// A thief's five picks above a cleric's forty in four columns under seven rows of spheres: the page has rows for the
+// thief's in two columns, where "Fighter Pro's, no extra cost" keeps all its letters, though not in one.
+TEST(Reviews, GiveAListNoMoreColumnsThanThePageNeeds) {
+    Character c = makedualclass({{Thief, 3}, {Cleric, 30}});
+    givesevenrowsofspheres(c);
+    Purchase thief{.classslot = 1}, cleric{.classslot = 2};
+    pick(c, thief, {"Detect Noise", "Fighter Pro's, no extra cost", "Climb Walls", "Bribe", "Open Locks"});
+    confirmpicks(c, thief);
+    int picked = 0;
+    for (const specialcode special : every<specialcode>) {
+        if (++picked > 40) break;
+        pickspecial(c, cleric, special);
+    }
+
+    Rig rig{"y"};
+    EXPECT_TRUE(showabilitiesbought(c, rig.ask, cleric));
+    const Picture& review = rig.screens.at(0);
+    EXPECT_TRUE(rig.console.overruns.empty());
+    EXPECT_EQ(review.row(2), columnrow(40, {"  Bribe", "  Open Locks"}));
+    EXPECT_EQ(review.row(3), columnrow(40, {"  Climb Walls", "  Fighter Pro's, no extra cost"}));
+    EXPECT_EQ(review.row(4), "  Detect Noise");
+    EXPECT_EQ(review.row(5), "As Cleric");
+    EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
+}
+
+// Two phases under seven rows of spheres each, with five rows for their twelve picks each: one list takes four
+// columns and the other six, and the cleric's short names take the six, so that none of the druid's loses a letter.
+TEST(Reviews, GiveTheNarrowColumnsToTheListTheyCutLeast) {
+    Character c = makedualclass({{Cleric, 3}, {Druid, 30}});
+    givesevenrowsofspheres(c);
+    Purchase cleric{.classslot = 1}, druid{.classslot = 2};
+    pick(c, cleric,
+         {"Aim Bonus", "Axe Bonus", "Bow Bonus", "Brewing", "Bribe", "Dense Skin", "Less Sleep", "Linguist", "Prophecy",
+          "Taunt", "Tracking", "Tunneling"});
+    confirmpicks(c, cleric);
+    pick(c, druid,
+         {"Climb Walls", "Detect Evil", "Detect Noise", "Escape Bonds", "Expert Healer", "Health Bonus", "Light Spell",
+          "Pick Pockets", "Purify Water", "Sling Bonus", "Spear Bonus", "Sword Bonus"});
+
+    Rig rig{"y"};
+    EXPECT_TRUE(showabilitiesbought(c, rig.ask, druid));
+    const Picture& review = rig.screens.at(0);
+    EXPECT_EQ(review.row(10),
+              columnrow(13, {"  Aim Bonus", "  Bow Bonus", "  Bribe", "  Linguist", "  Taunt", "  Tunneling"}));
+    EXPECT_EQ(review.row(12), "As Druid");
+    EXPECT_EQ(review.row(22), fourcolumnrow({"  Detect Evil", "  Expert Healer", "  Sling Bonus", "  Light Spell"}));
+    EXPECT_EQ(review.prompt, "Okay? (Y/N) ");
 }
 
 }  // namespace
