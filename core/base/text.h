@@ -57,6 +57,8 @@ public:
     Piece(bool) = delete;
 
     void appendto(std::string& text) const;
+    // The text that the piece stands for, where it is one; it lies where the caller keeps it.
+    std::string_view text() const { return kind_ == Kind::Text ? text_ : std::string_view(); }
 
 private:
     enum class Kind : std::uint8_t { Text, Character, Number };

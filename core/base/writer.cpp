@@ -4,7 +4,10 @@ namespace stargen {
 
 void Writer::put(std::initializer_list<Piece> pieces) {
     scratch_.clear();
-    for (const Piece& piece : pieces) piece.appendto(scratch_);
+    for (const Piece& piece : pieces) {
+        startpiece(piece, scratch_);
+        piece.appendto(scratch_);
+    }
     puttext(scratch_);
     column_ += static_cast<int>(scratch_.size());
 }

@@ -43,6 +43,8 @@ private:
 
     virtual void puttext(std::string_view text) = 0;
     virtual void endline() = 0;
+    // Each piece, before it is joined to those that come before it in the same write.
+    virtual void startpiece(const Piece& /*piece*/, std::string_view /*before*/) {}
 
     std::string scratch_;  // kept for its capacity
     int column_ = 1;

@@ -1,7 +1,6 @@
 #include "core/handoff/template_writer.h"
 
-#include <algorithm>
-#include <cctype>
+#include <functional>
 #include <utility>
 
 namespace stargen {
@@ -17,23 +16,7 @@ std::size_t lengththatfits(std::string_view line) {
     return lastkept == line.npos ? templatewidth : lastkept + 1;
 }
 
-// The program's own words never run on from a typed text without a break, so a longer word is not that text.
-bool beginswithword(std::string_view line, std::string_view word) {
-    return line.starts_with(word) &&
-           (line.size() == word.size() || !std::isalnum(static_cast<unsigned char>(line[word.size()])));
-}
-
 }  // namespace
-
-// The texts that the player types, and that a line can begin with.
-TemplateWriter::TemplateWriter(const Character& c) {
-    std::vector<std::string_view> typed{c.charactername, c.charactertitle, c.familiarname, c.racename[c.race]};
-    for (const auto& trait : c.traitline) typed.emplace_back(trait);
-    for (const auto& specific : c.profspecific) typed.emplace_back(specific);
-    for (const std::string_view text : typed) {
-        if (text.starts_with('/') || text.starts_with('\\')) markedtexts_.emplace_back(text);
-    }
-}
 
 void TemplateWriter::marker(markercode marker) {
     if (!openline_.empty()) line();
@@ -42,22 +25,21 @@ void TemplateWriter::marker(markercode marker) {
     marking_ = false;
 }
 
-// The reader takes the run of marks at the start of a line for one mark of the writer's, which is at most one "/".
-std::optional<std::size_t> TemplateWriter::typedmarkat(std::string_view line) const {
-    for (const std::size_t at : {std::size_t{1}, std::size_t{0}}) {
-        if (at == 1 && !line.starts_with('/')) continue;
-        const auto begins = [&](const std::string& text) { return beginswithword(line.substr(at), text); };
-        if (std::ranges::any_of(markedtexts_, begins)) return at;
-    }
-    return std::nullopt;
+// The reader takes the run of marks at the start of a line for one mark of the writer's, which is at most one "/", so a
+// typed text that begins with a mark needs a blank before it where it begins the line or follows that "/".
+void TemplateWriter::startpiece(const Piece& piece, std::string_view before) {
+    const std::string_view text = piece.text();
+    if (typedat_ || character_ == nullptr || !(text.starts_with('/') || text.starts_with('\\'))) return;
+    const std::less<const void*> below;
+    if (below(text.data(), character_) || !below(text.data(), character_ + 1)) return;
+    const std::string linesofar = concat(openline_, before);
+    if (linesofar.empty() || linesofar == "/") typedat_ = linesofar.size();
 }
 
 void TemplateWriter::endline() {
     std::string line = std::exchange(openline_, {});
-    if (!marking_) {
-        const auto typed = line.starts_with("./") ? std::optional<std::size_t>(0) : typedmarkat(line);
-        if (typed) line.insert(*typed, " ");
-    }
+    const std::optional<std::size_t> typed = std::exchange(typedat_, std::nullopt);
+    if (!marking_ && (typed || line.starts_with("./"))) line.insert(typed.value_or(0), " ");
     while (line.size() > templatewidth) {
         const std::size_t kept = lengththatfits(line);
         const std::size_t rest = line.find_first_not_of(' ', kept);

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/base/writer.h"
 #include "core/handoff/sheet_template.h"
@@ -15,8 +14,9 @@ namespace stargen {
 class TemplateWriter final : public Writer {
 public:
     TemplateWriter() = default;
-    // What the player typed for the character reads whole where it begins a line, even after a page-break mark.
-    explicit TemplateWriter(const Character& c);
+    // The texts of the character, which the player typed, read whole where they begin a line, even after a page-break
+    // mark. They are known by where they lie: within this character, written from as it is and not from a copy.
+    explicit TemplateWriter(const Character& c) : character_(&c) {}
 
     // A marker stands on a line of its own, so an open line is ended first.
     void marker(markercode marker);
@@ -27,11 +27,11 @@ public:
 private:
     void puttext(std::string_view text) override { openline_ += text; }
     void endline() override;
-    // Where a blank keeps the reader from taking the start of a typed text for a mark.
-    std::optional<std::size_t> typedmarkat(std::string_view line) const;
+    void startpiece(const Piece& piece, std::string_view before) override;
 
-    bool marking_ = false;                  // while a marker's own line is written
-    std::vector<std::string> markedtexts_;  // the typed texts that begin with a page-break mark
+    const Character* character_ = nullptr;
+    bool marking_ = false;                // while a marker's own line is written
+    std::optional<std::size_t> typedat_;  // where a blank keeps the reader from taking a typed text for a mark
     std::string openline_;
     std::string text_;
 };

@@ -59,7 +59,9 @@ void closingline(Screen& screen, std::string_view words) {
     screen.line(words, datetext, " test version ", versiontext);
 }
 
-std::string fullname(const Character& c) { return concat(c.charactername, c.usetitle ? c.charactertitle.view() : ""); }
+std::string fullname(const Character& c) { return concat(c.charactername, showntitle(c)); }
+
+std::string_view showntitle(const Character& c) { return c.usetitle ? c.charactertitle.view() : ""; }
 
 Character loadcharacter(Dialogue& ask, InputSet& input) {
     ask.line();

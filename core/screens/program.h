@@ -32,6 +32,8 @@ inline constexpr std::string_view placeholdername = "Mo Tav";
 
 // The name, with the title if the campaign uses titles.
 std::string fullname(const Character& c);
+// The title that follows the name: none where the campaign uses no titles.
+std::string_view showntitle(const Character& c);
 
 // The next character of the set, starting from the defaults. "???" travels with it.
 Character loadcharacter(Dialogue& ask, InputSet& input);

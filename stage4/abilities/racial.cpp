@@ -65,17 +65,10 @@ constexpr Note drawbacks[] = {
 };
 
 constexpr Note reputations[] = {
-    {WHEN(c.race == HalfElf), "/",
-     THEN(c.charactername, "'s parents were a Human and a",
-          c.aquatichalfelf ? "n Aquatic"
-          : c.halfdarkelf  ? " Dark"
-                           : "n",
-          " Elf.")},
     {WHEN(c.race == Elf), "/Elves are of a different order of creatures,"},
     {WHEN(c.race == Elf), "  and do not grow weak or die from old age."},
     {WHEN(c.race == Elf), "All elves tend to find dwarves annoying."},
     {WHEN(c.race == Dwarf), "All dwarves tend to find elves annoying."},
-    {WHEN(c.race == HalfOrc), "/", THEN(c.charactername, " is of mixed racial ancestry.")},
     {WHEN(c.race == HalfOrc), "  Sadly, any ", THEN(c.racename[c.race], " will encounter discrimination.")},
     {WHEN((c.race == Elf && c.elfkin) || c.race == Dwarf || c.race == HalfOrc), ""},
 };
@@ -110,6 +103,19 @@ void offworldrace(const Character& c, TemplateWriter& sheet) {
     sheet.line();
 }
 
+// The name begins these lines, so it is written from the character itself: one typed with a page-break mark reads
+// whole.
+void ancestry(const Character& c, Writer& sheet) {
+    if (c.race == HalfElf) {
+        sheet.line('/', c.charactername, "'s parents were a Human and a",
+                   c.aquatichalfelf ? "n Aquatic"
+                   : c.halfdarkelf  ? " Dark"
+                                    : "n",
+                   " Elf.");
+    }
+    if (c.race == HalfOrc) sheet.line('/', c.charactername, " is of mixed racial ancestry.");
+}
+
 }  // namespace
 
 void racialabilities(const Character& c, TemplateWriter& sheet) {
@@ -119,7 +125,10 @@ void racialabilities(const Character& c, TemplateWriter& sheet) {
 }
 
 void racenotes(const Character& c, Writer& sheet) {
-    if (!c.shortsheet) writenotes(c, sheet, reputations);
+    if (!c.shortsheet) {
+        ancestry(c, sheet);
+        writenotes(c, sheet, reputations);
+    }
     if (c.race == Elf) sheet.line("A dead ", c.racename[c.race], " cannot be raised by \"Raise Dead\".");
 }
 

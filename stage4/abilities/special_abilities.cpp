@@ -109,7 +109,7 @@ void combatnotes(const Character& c, Writer& sheet) {
 }
 
 void personality(Character& c, Writer& sheet, Dice& dice) {
-    sheet.line('/', fullname(c), "'s Personality and Special Skills:");
+    sheet.line('/', c.charactername, showntitle(c), "'s Personality and Special Skills:");
     emptylines(sheet, 2);
     psionicpotential(c, sheet, dice);
     if (!c.shortsheet) alignmentnotes(c, sheet);

@@ -47,8 +47,9 @@ void armorandpenalties(Character c, Writer& sheet) {
     dualclasspenalties(c, sheet);
 }
 
-void rangerolls(const Character& c, Writer& sheet, int lastrow) {
-    sheet.write('/', c.charactername, "'s combat rolls at level");
+// The rolls are those of the range's first row; the name is written from the character of the sheet.
+void rangerolls(const Character& c, std::string_view name, Writer& sheet, int lastrow) {
+    sheet.write('/', name, "'s combat rolls at level");
     if (lastrow == c.level) {
         sheet.line(' ', c.levelclass[c.level], ':');
     } else {
@@ -73,7 +74,7 @@ void combatrolls(const Character& c, Writer& sheet) {
     for (int row = 1; row <= rows;) {
         const Character first = atrow(c, row);
         const int last = endofrange(first, rows);
-        rangerolls(first, sheet, last);
+        rangerolls(first, c.charactername, sheet, last);
         row = last + 1;
     }
     emptylines(sheet, 3);

@@ -22,24 +22,33 @@ TEST(TemplateWriter, NoLineIsTooLongForTheReaderOrPassesForAMarker) {
     }
 }
 
-// A typed text that begins with a mark gets a blank before it, whether it begins the line or follows the writer's own
-// mark; a longer word of the writer's that only starts like it keeps its mark.
+// A text of the character's that begins with a mark gets a blank before it, whether it begins the line, alone or in a
+// later write, or follows the writer's own mark. The writer's own words keep their marks, even those that a typed text
+// matches.
 TEST(TemplateWriter, ATypedTextIsNoMark) {
     Character c;
-    c.race = racecode::Human;
     c.charactername = "/Pal";
     c.familiarname = "\\x";
-    const std::pair<std::string, std::string> cases[] = {
-        {"/Pal has no psionic potential.", " /Pal has no psionic potential."},
-        {"//Pal's Adventure Log:", "/ /Pal's Adventure Log:"},
-        {"/\\x is non-psionic.", "/ \\x is non-psionic."},
-        {"\\x is non-psionic.", " \\x is non-psionic."},
-        {"/Paladins are holy fighters.", "/Paladins are holy fighters."},
-        {"Pal /Pal", "Pal /Pal"},
+    const std::pair<std::function<void(TemplateWriter&)>, std::string> cases[] = {
+        {[&](TemplateWriter& sheet) { sheet.line(c.charactername, " has no psionic potential."); },
+         " /Pal has no psionic potential."},
+        {[&](TemplateWriter& sheet) { sheet.line('/', c.charactername, "'s Adventure Log:"); },
+         "/ /Pal's Adventure Log:"},
+        {[&](TemplateWriter& sheet) {
+             sheet.write('/');
+             sheet.write(c.familiarname);
+             sheet.line(" is non-psionic.");
+         },
+         "/ \\x is non-psionic."},
+        {[&](TemplateWriter& sheet) { sheet.line(c.familiarname, " is non-psionic."); }, " \\x is non-psionic."},
+        {[&](TemplateWriter& sheet) { sheet.line("/Pal has no psionic potential."); },
+         "/Pal has no psionic potential."},
+        {[&](TemplateWriter& sheet) { sheet.line("/Paladins are holy fighters."); }, "/Paladins are holy fighters."},
+        {[&](TemplateWriter& sheet) { sheet.line("Pal ", c.charactername); }, "Pal /Pal"},
     };
-    for (const auto& [text, line] : cases) {
+    for (const auto& [write, line] : cases) {
         TemplateWriter sheet(c);
-        sheet.line(text);
+        write(sheet);
         EXPECT_EQ(linesof(sheet.text()), std::vector{line});
     }
 }

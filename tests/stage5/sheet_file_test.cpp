@@ -399,15 +399,23 @@ TEST_F(SheetFile, ATemplateThatStage4DidNotWriteSoIsError201) {
 }
 
 // A "/" or backslash that begins a typed text is no mark of the template, where the text begins a line and where it
-// follows the writer's mark: the sheet of such a name reads as that of a name of plain letters, line by line and page
-// by page, a leading blank aside.
+// follows the writer's mark; and a line of the program's own that begins with the same word as a typed text keeps its
+// mark. The sheet reads as that of texts with a plain letter in place of the mark, line by line and page by page, a
+// leading blank aside.
 TEST_F(SheetFile, ATypedTextThatBeginsWithAMarkReadsWhole) {
-    const auto sheetof = [&](const std::string& name, const std::string& familiar) {
-        Character c = finished(fighter(name));
+    struct Typed {
+        std::string name, familiar, race;
+    };
+    const auto sheetof = [&](const Typed& typed) {
+        Character c = finished(fighter(typed.name));
         c.hasfamiliar = true;
-        c.familiarname = familiar;
+        c.familiarname = typed.familiar;
         c.usetraits = true;
-        c.traitline[1] = concat(name, " hums");
+        c.traitline[1] = concat(typed.name, " hums");
+        if (!typed.race.empty()) {
+            c.race = racecode::Campaign1;
+            c.racename[c.race] = typed.race;
+        }
         rig.disk.files.clear();
         rig.typed.clear();
         rig.printer.paper.clear();
@@ -419,26 +427,41 @@ TEST_F(SheetFile, ATypedTextThatBeginsWithAMarkReadsWhole) {
         EXPECT_EQ(run(), 0);
         return std::pair(linesof(rig.disk.files["sheet.txt"]), linesof(rig.printer.paper));
     };
-    const auto [plainsheet, plainpaper] = sheetof("Zedd", "Rexx");
-    for (const std::string_view line : {"Zedd has no psionic potential or wild talent.",
-                                        "Zedd's Adventure Log:", "Zedd hums.", "Rexx is non-psionic."}) {
-        EXPECT_THAT(plainsheet, testing::Contains(line));
-    }
-    const auto renamed = [](std::string line, std::string_view name, std::string_view familiar) {
-        for (const auto& [plain, typed] :
-             {std::pair<std::string_view, std::string_view>{"Zedd", name}, {"Rexx", familiar}}) {
-            for (std::size_t at = line.find(plain); at != line.npos; at = line.find(plain, at + typed.size()))
-                line.replace(at, plain.size(), typed);
-        }
-        return line;
+    const auto plain = [](std::string text) {
+        if (text.starts_with('/') || text.starts_with('\\')) text[0] = 'Q';
+        return text;
     };
-    for (const auto& [name, familiar] : {std::pair{"/Zed", "\\Rex"}, {"\\Zed", "/Rex"}}) {
-        const auto [sheet, paper] = sheetof(name, familiar);
+    const Typed cases[] = {
+        {"/Zed", "\\Rex", ""}, {"\\Zed", "/Rex", ""},     {"/Edit", "Rex", ""},
+        {"/As", "Rex", ""},    {"/Languages", "Rex", ""}, {"Zed", "Rex", "/Elfin"},
+    };
+    for (const Typed& typed : cases) {
+        const Typed plaintexts{plain(typed.name), plain(typed.familiar), plain(typed.race)};
+        const auto [plainsheet, plainpaper] = sheetof(plaintexts);
+        std::vector<std::string> startlines{concat(plaintexts.name, " has no psionic potential or wild talent."),
+                                            concat(plaintexts.name, "'s Adventure Log:"),
+                                            concat(plaintexts.name, " hums."),
+                                            concat(plaintexts.familiar, " is non-psionic."),
+                                            "Edit this character sheet as seems best to you and your referee."};
+        if (!typed.race.empty()) startlines.push_back(concat(plaintexts.race, "...:"));
+        for (const std::string& line : startlines) EXPECT_THAT(plainsheet, testing::Contains(line));
+        const auto renamed = [&](std::string line) {
+            for (const auto& [from, to] : {std::pair{plaintexts.name, typed.name},
+                                           {plaintexts.familiar, typed.familiar},
+                                           {plaintexts.race, typed.race}}) {
+                if (from == to) continue;
+                for (std::size_t at = line.find(from); at != line.npos; at = line.find(from, at + to.size()))
+                    line.replace(at, from.size(), to);
+            }
+            return line;
+        };
+        const auto [sheet, paper] = sheetof(typed);
         for (const auto& [typedlines, plainlines] : {std::pair{sheet, plainsheet}, {paper, plainpaper}}) {
-            ASSERT_EQ(typedlines.size(), plainlines.size()) << name;
+            ASSERT_EQ(typedlines.size(), plainlines.size()) << typed.name;
             for (std::size_t i = 0; i < plainlines.size(); ++i) {
-                const std::string expected = renamed(plainlines[i], name, familiar);
-                EXPECT_THAT(typedlines[i], testing::AnyOf(expected, ' ' + expected)) << name << " at line " << i + 1;
+                const std::string expected = renamed(plainlines[i]);
+                EXPECT_THAT(typedlines[i], testing::AnyOf(expected, ' ' + expected))
+                    << typed.name << ' ' << typed.race << " at line " << i + 1;
             }
         }
     }
