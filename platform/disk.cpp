@@ -20,8 +20,7 @@ std::string systemwords(int error) { return std::error_code(error, std::generic_
 Failure failure(int error) {
     switch (error) {
         case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return {Failure::Full, systemwords(error)};
+        case EDQUOT: return {Failure::Full, systemwords(error)};
         case EACCES:
         case EPERM:
         case EROFS:
@@ -29,7 +28,9 @@ Failure failure(int error) {
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP:
-        case EISDIR: return {Failure::Name, systemwords(error)};
+        case EINVAL:
+        case EISDIR:
+        case EBUSY: return {Failure::Name, systemwords(error)};
         default: return {Failure::Other, systemwords(error)};
     }
 }

@@ -13,7 +13,8 @@ namespace stargen {
 
 // Why a change to the disk failed.
 struct Failure {
-    // Name: another name may do, where the folder forbids this one, leads to no folder, or has a folder of that name.
+    // Name: another name may do, where the folder forbids this one or leads to no folder, where a folder or a mount
+    // point stands in its place, or where the disk takes no such name.
     // Full: the disk, or the share of it that the program may fill, has no room.
     enum Cause { Name, Full, Other };
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,8 +17,8 @@ namespace {
 
 using testing::StartsWith;
 
-// Runs a program that can make no file longer than a few bytes, as on a full disk.
-Outcome onafulldisk(const std::function<Outcome()>& run) {
+// Runs a program that can make no file longer than a few bytes.
+Outcome withfilesizelimit(const std::function<Outcome()>& run) {
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     rlimit full = before;
@@ -37,24 +38,44 @@ void useupfiles(pid_t program) {
 }
 
 // While it lives, the programs that are started run as a user who is denied what a file's mode denies: the user that
-// runs the tests, or, for root, one with no rights of its own where the system has one. Root keeps the saved id, to
-// be root again after.
+// runs the tests, or, for root, one with no rights of its own where the system has one and that user can run the
+// program in the folder. Root keeps the saved id, to be root again after.
 class Unprivileged {
 public:
-    Unprivileged() {
-        const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
-        dropped_ = nobody != nullptr && setresuid(nobody->pw_uid, nobody->pw_uid, 0) == 0;
+    // The folder is to be reached with the access named so.
+    Unprivileged(int stage, const std::filesystem::path& folder, int folderaccess) {
+        if (geteuid() != 0) return;
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr || setresuid(nobody->pw_uid, nobody->pw_uid, 0) != 0) {
+            skipped_ = "Run as root, with no user to whom a want of permission could be shown.";
+            return;
+        }
+        const std::pair<std::string, int> reached[] = {{programpath(stage), X_OK}, {folder.string(), folderaccess}};
+        for (const auto& [path, access] : reached) {
+            if (::access(path.c_str(), access) == 0) continue;
+            skipped_ =
+                concat("Run as root, and the user without rights cannot reach ", path, ": ", std::strerror(errno), '.');
+            switchback();
+            return;
+        }
+        dropped_ = true;
     }
     Unprivileged(const Unprivileged&) = delete;
     Unprivileged& operator=(const Unprivileged&) = delete;
     ~Unprivileged() {
-        if (dropped_ && setresuid(0, 0, 0) != 0) std::abort();
+        if (dropped_) switchback();
     }
 
-    bool denies() const { return geteuid() != 0; }
+    // Why the program cannot be run so; none where it can.
+    const std::optional<std::string>& skipped() const { return skipped_; }
 
 private:
+    static void switchback() {
+        if (setresuid(0, 0, 0) != 0) std::abort();
+    }
+
     bool dropped_ = false;
+    std::optional<std::string> skipped_;
 };
 
 class BuiltPrograms : public testing::Test {
@@ -137,7 +158,7 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
     std::filesystem::permissions(folder.path(),
                                  perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
                                  std::filesystem::perm_options::add);
-    bool denied = true;
+    std::optional<std::string> skipped;
     enum class Damage { NoPermission, Folder, LinkToItself, LinkToNothing };
     const std::tuple<Damage, int, std::string> damages[] = {
         {Damage::NoPermission, 5, "The file cannot be read: Permission denied."},
@@ -163,33 +184,41 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
                 std::filesystem::create_symlink(damage == Damage::LinkToItself ? file : "gone", path);
             }
             const auto before = files();
-            if (const Unprivileged user; damage != Damage::NoPermission || user.denies()) {
+            std::optional<Unprivileged> user;
+            if (damage == Damage::NoPermission) user.emplace(stage, folder.path(), R_OK | X_OK);
+            if (user && user->skipped()) {
+                skipped = *user->skipped();
+            } else {
                 const Outcome outcome = runbuilt(stage, folder.path(), std::ref(player));
                 EXPECT_EQ(outcome.status, status) << file;
                 EXPECT_EQ(outcome.errors, concat("Runtime error ", status, " at ", file, '\n', words, '\n'));
-            } else {
-                denied = false;
             }
+            user.reset();
             EXPECT_EQ(files(), before) << file;
             std::filesystem::remove(path);
             std::ofstream(path, std::ios::binary) << contents;
         }
     }
     runstages(5, 5);
-    if (!denied) GTEST_SKIP() << "Run as root, with no user to whom a want of permission could be shown.";
+    if (skipped) GTEST_SKIP() << "A file that its mode denies was not tried. " << *skipped;
 }
 
-TEST_F(BuiltPrograms, AFullDiskIsError101) {
+// A file that has outgrown what the program may write is no full disk.
+TEST_F(BuiltPrograms, AFileTooLargeIsError101WithTheSystemsReason) {
     player.names = {"Al"};
     runstages(1, 3);
     auto before = files();
-    EXPECT_EQ(onafulldisk([&] { return runbuilt(4, folder.path(), std::ref(player)); }).status, 101);
+    Outcome outcome = withfilesizelimit([&] { return runbuilt(4, folder.path(), std::ref(player)); });
+    EXPECT_EQ(outcome.status, 101);
+    EXPECT_EQ(outcome.errors, "Runtime error 101 at CHARACT.TEM\nThe file could not be written: File too large.\n");
     EXPECT_EQ(files(), before);
 
     runstages(4, 4);
     std::ofstream(folder.path() / "Al.txt") << "earlier";
     before = files();
-    EXPECT_EQ(onafulldisk([&] { return runbuilt(5, folder.path(), std::ref(player)); }).status, 101);
+    outcome = withfilesizelimit([&] { return runbuilt(5, folder.path(), std::ref(player)); });
+    EXPECT_EQ(outcome.status, 101);
+    EXPECT_EQ(outcome.errors, "Runtime error 101 at Al.txt\nThe file could not be written: File too large.\n");
     EXPECT_EQ(files(), before);
 }
 
@@ -232,36 +261,65 @@ TEST_F(BuiltPrograms, ASheetsNameIsNotAskedAgainWhereNoNameCanHelp) {
     EXPECT_EQ(files(), before);
 }
 
-// A sheet's name is asked again where another may do: a folder stands in its place, or every name for its draft is
-// held. What stood there stays as it was.
+// A sheet's name is asked again where another may do: a folder stands in its place, the folder that it names forbids
+// it or is not there, it names the folder itself, or every name for its draft is held. What stood there stays as it
+// was.
 TEST_F(BuiltPrograms, ASheetsNameIsAskedAgainWhereAnotherMayDo) {
     player.names = {"Al"};
     runstages(1, 4);
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"Al.txt"}, "Al.txt cannot be created: Is a directory.  Choose another name."},
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder.path(), perms::all);
+    const struct {
+        std::vector<std::string> folders;  // that nobody may write in
+        std::string typed;                 // instead of the name offered
+        std::string refusal;
+    } cases[] = {
+        {{"Al.txt"}, "", "Al.txt cannot be created: Is a directory.  Choose another name."},
         {{"Al.txt.new", "Al.txt.new1", "Al.txt.new99"},
+         "",
          "Al.txt cannot be created: no name for its draft is free beside it, from"},
+        {{}, ".", ". cannot be created: Device or resource busy.  Choose another name."},
+        {{}, "nodir/x.txt", "nodir/x.txt cannot be created: No such file or directory.  Choose another name."},
+        {{"locked"}, "locked/x.txt", "locked/x.txt cannot be created: Permission denied.  Choose another name."},
     };
-    for (const auto& [held, refusal] : cases) {
-        for (const std::string& name : held) std::filesystem::create_directory(folder.path() / name);
-        for (int i = 2; held.size() > 1 && i < 99; ++i) std::ofstream(folder.path() / concat("Al.txt.new", i));
+    const auto baseline = files();
+    std::optional<std::string> skipped;
+    for (const auto& [folders, typed, refusal] : cases) {
+        for (const std::string& name : folders) {
+            std::filesystem::create_directory(folder.path() / name);
+            std::filesystem::permissions(folder.path() / name, perms::owner_read | perms::owner_exec |
+                                                                   perms::group_read | perms::group_exec |
+                                                                   perms::others_read | perms::others_exec);
+        }
+        for (int i = 2; folders.size() > 1 && i < 99; ++i) std::ofstream(folder.path() / concat("Al.txt.new", i));
         const auto before = files();
-        player = Player(Style::AtRandom, 1);
-        std::string shown;
-        const Outcome outcome = runbuilt(5, folder.path(), [&](const Picture& screen) {
-            shown += screen.text();
-            return player(screen);
-        });
-        EXPECT_EQ(outcome.status, 0) << outcome.errors;
-        EXPECT_THAT(shown, HasSubstr(refusal + '\n'));
-        auto after = files();
-        EXPECT_EQ(std::ranges::count(linesof(after["sheet1.txt"]), "                    HAPPY ADVENTURING!"), 1);
-        after.erase("sheet1.txt");
-        EXPECT_EQ(after, before);
+        std::optional<Unprivileged> user;
+        if (contains(refusal, "Permission denied")) user.emplace(5, folder.path(), R_OK | W_OK | X_OK);
+        if (user && user->skipped()) {
+            skipped = *user->skipped();
+        } else {
+            player = Player(Style::AtRandom, 1);
+            bool typedyet = typed.empty();
+            std::string shown;
+            const Outcome outcome = runbuilt(5, folder.path(), [&](const Picture& screen) -> std::string {
+                shown += screen.text();
+                if (contains(screen.prompt, "'s sheet?") && !typed.empty()) return "n";
+                if (contains(screen.prompt, "Type in your file name") && !std::exchange(typedyet, true)) return typed;
+                return player(screen);
+            });
+            EXPECT_EQ(outcome.status, 0) << outcome.errors;
+            EXPECT_THAT(shown, HasSubstr(refusal + '\n')) << typed;
+            auto after = files();
+            EXPECT_EQ(std::ranges::count(linesof(after["sheet1.txt"]), "                    HAPPY ADVENTURING!"), 1);
+            after.erase("sheet1.txt");
+            EXPECT_EQ(after, before) << typed;
+        }
+        user.reset();
         for (const auto& [name, bytes] : files()) {
-            if (name.starts_with("Al.txt") || name == "sheet1.txt") std::filesystem::remove(folder.path() / name);
+            if (!baseline.contains(name)) std::filesystem::remove_all(folder.path() / name);
         }
     }
+    if (skipped) GTEST_SKIP() << "A folder that forbids the sheet was not tried. " << *skipped;
 }
 
 // Whatever stands where the sheet would be drafted is not the run's own, and stays as it was.
