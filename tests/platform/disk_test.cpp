@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "tests/support/process.h"
@@ -48,29 +49,53 @@ private:
 };
 
 // A cut that the system refuses has failed only where the file may still hold more than is kept: a device keeps
-// nothing, and a file that is gone or no longer than the size needs no cut.
+// nothing, and a file that is gone or no longer than the size needs no cut. A cut is refused on a running program's
+// file, where the system forbids writing to it, and on a file that its mode denies to a user who is not root.
 TEST(SystemDisk, ACutFailsOnlyWhereTheFileMayStillHoldMore) {
     ScratchFolder folder;
-    const std::filesystem::path file = folder.path() / "kxtext.d1";
-    const RunningCopy program(file);
-    if (const int writable = open(file.c_str(), O_WRONLY); writable >= 0) {
-        close(writable);
-        GTEST_SKIP() << "This system lets a running program's file be changed, so that no cut is refused.";
-    }
+    const std::filesystem::path running = folder.path() / "kxtext.d1", readonly = folder.path() / "kxbyte.d1";
+    const RunningCopy program(running);
+    const int writable = open(running.c_str(), O_WRONLY);
+    if (writable >= 0) close(writable);
+    std::ofstream(readonly, std::ios::binary) << "saved+part";
+    std::filesystem::permissions(readonly, std::filesystem::perms::owner_read);
     const std::string contents = folder.read("kxtext.d1");
     const struct {
         std::string name;
         std::uintmax_t size;
         bool cut;
+        const char* unavailable;  // why the row cannot run here
     } cases[] = {
-        {file, 5, false},
-        {file, contents.size(), true},
-        {"/dev/null", 0, true},
-        {(folder.path() / "gone").string(), 0, true},
+        {running, 5, false,
+         writable >= 0 ? "This system lets a running program's file be changed, so that no cut of it is refused."
+                       : nullptr},
+        {running, contents.size(), true, nullptr},
+        {readonly, 5, false, geteuid() == 0 ? "Run as root, whom a file's mode does not deny a cut." : nullptr},
+        {"/dev/null", 0, true, nullptr},
+        {(folder.path() / "gone").string(), 0, true, nullptr},
     };
     SystemDisk disk;
-    for (const auto& [name, size, cut] : cases) EXPECT_EQ(disk.truncate(name, size), cut) << name << ' ' << size;
+    std::string skipped;
+    for (const auto& [name, size, cut, unavailable] : cases) {
+        if (unavailable) {
+            skipped += concat(skipped.empty() ? "" : " ", unavailable);
+            continue;
+        }
+        EXPECT_EQ(disk.truncate(name, size), cut) << name << ' ' << size;
+    }
     EXPECT_EQ(folder.read("kxtext.d1"), contents);
+    EXPECT_EQ(folder.read("kxbyte.d1"), "saved+part");
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// A name that is too long for the disk is the name's fault, and another may do.
+TEST(SystemDisk, ANameTooLongIsTheNamesFault) {
+    ScratchFolder folder;
+    SystemDisk disk;
+    const Written written = disk.create((folder.path() / std::string(300, 'w')).string(), "sheet");
+    EXPECT_EQ(written.result, Written::NotOpened);
+    EXPECT_EQ(written.failure.cause, Failure::Name);
+    EXPECT_EQ(written.failure.reason, "File name too long");
 }
 
 }  // namespace
