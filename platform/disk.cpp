@@ -68,10 +68,15 @@ Written writefile(std::string_view name, int mode, std::string_view bytes) {
 }  // namespace
 
 // Only a name that the system found to lead to no file is a missing file. Any other failure is not, be it a want of
-// permission or too many open files, which the system reports before it looks for the name at all.
+// permission or too many open files, which the system reports before it looks for the name at all. A pipe of that name
+// which nobody writes to opens at once and reads as an empty file.
 Opened SystemDisk::open(std::string_view name) {
-    const int file = ::open(toutf8(name).c_str(), O_RDONLY);
-    if (file >= 0) return {.reader = std::make_unique<DescriptorReader>(file)};
+    const int file = ::open(toutf8(name).c_str(), O_RDONLY | O_NONBLOCK);
+    if (file >= 0) {
+        // A pipe that is written to is read as it comes.
+        fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+        return {.reader = std::make_unique<DescriptorReader>(file)};
+    }
     const int error = errno;
     return {.missing = error == ENOENT, .reason = systemwords(error)};
 }

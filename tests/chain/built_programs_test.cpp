@@ -1,13 +1,17 @@
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <regex>
+#include <thread>
 
 #include "tests/support/player.h"
 #include "tests/support/process.h"
@@ -76,6 +80,33 @@ private:
 
     bool dropped_ = false;
     std::optional<std::string> skipped_;
+};
+
+// Kills a started program that has not ended in time, as one that waits for ever would not.
+class Deadline {
+public:
+    Deadline(pid_t program, std::chrono::seconds time)
+        : watchdog_([this, program, time] {
+              std::unique_lock lock(ending_);
+              if (!ended_.wait_for(lock, time, [this] { return done_; })) kill(program, SIGKILL);
+          }) {}
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    // Once the program has ended.
+    ~Deadline() {
+        {
+            const std::lock_guard lock(ending_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        watchdog_.join();
+    }
+
+private:
+    std::mutex ending_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watchdog_;  // last, for it uses the rest
 };
 
 class BuiltPrograms : public testing::Test {
@@ -201,6 +232,32 @@ TEST_F(BuiltPrograms, AFileThatIsThereButCannotBeReadIsNotMissing) {
     }
     runstages(5, 5);
     if (skipped) GTEST_SKIP() << "A file that its mode denies was not tried. " << *skipped;
+}
+
+// A named pipe that nobody writes to reads as an empty file: the program does not wait for a writer.
+TEST_F(BuiltPrograms, APipeInPlaceOfAFileThatIsReadIsAnEmptyFile) {
+    player.names = {"Al"};
+    runstages(1, 4);
+    const std::tuple<int, std::string, int, std::string> cases[] = {
+        {2, "kxlongin.d1", 100, "The file ends too early."},
+        {1, "stargen.def", 100, "The file ends too early."},
+        {5, "CHARACT.TEM", 201, "It was not written for these characters, or not to its end. Run STARGEN4.EXE again."},
+    };
+    for (const auto& [stage, file, status, words] : cases) {
+        const auto path = folder.path() / file;
+        const std::string contents = folder.read(file);
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        std::optional<Deadline> deadline;
+        const Outcome outcome = runbuilt(stage, folder.path(), std::ref(player),
+                                         [&](pid_t started) { deadline.emplace(started, std::chrono::seconds(10)); });
+        deadline.reset();
+        EXPECT_EQ(outcome.status, status) << file;
+        EXPECT_EQ(outcome.errors, concat("Runtime error ", status, " at ", file, '\n', words, '\n'));
+        EXPECT_TRUE(std::filesystem::is_fifo(path)) << file;
+        std::filesystem::remove(path);
+        std::ofstream(path, std::ios::binary) << contents;
+    }
 }
 
 // A file that has outgrown what the program may write is no full disk.
