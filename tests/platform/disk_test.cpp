@@ -50,15 +50,13 @@ private:
 
 // A cut that the system refuses has failed only where the file may still hold more than is kept: a device keeps
 // nothing, and a file that is gone or no longer than the size needs no cut. A cut is refused on a running program's
-// file, where the system forbids writing to it, and on a file that its mode denies to a user who is not root.
+// file, where the system forbids writing to it.
 TEST(SystemDisk, ACutFailsOnlyWhereTheFileMayStillHoldMore) {
     ScratchFolder folder;
-    const std::filesystem::path running = folder.path() / "kxtext.d1", readonly = folder.path() / "kxbyte.d1";
+    const std::filesystem::path running = folder.path() / "kxtext.d1";
     const RunningCopy program(running);
     const int writable = open(running.c_str(), O_WRONLY);
     if (writable >= 0) close(writable);
-    std::ofstream(readonly, std::ios::binary) << "saved+part";
-    std::filesystem::permissions(readonly, std::filesystem::perms::owner_read);
     const std::string contents = folder.read("kxtext.d1");
     const struct {
         std::string name;
@@ -70,7 +68,6 @@ TEST(SystemDisk, ACutFailsOnlyWhereTheFileMayStillHoldMore) {
          writable >= 0 ? "This system lets a running program's file be changed, so that no cut of it is refused."
                        : nullptr},
         {running, contents.size(), true, nullptr},
-        {readonly, 5, false, geteuid() == 0 ? "Run as root, whom a file's mode does not deny a cut." : nullptr},
         {"/dev/null", 0, true, nullptr},
         {(folder.path() / "gone").string(), 0, true, nullptr},
     };
@@ -84,8 +81,19 @@ TEST(SystemDisk, ACutFailsOnlyWhereTheFileMayStillHoldMore) {
         EXPECT_EQ(disk.truncate(name, size), cut) << name << ' ' << size;
     }
     EXPECT_EQ(folder.read("kxtext.d1"), contents);
-    EXPECT_EQ(folder.read("kxbyte.d1"), "saved+part");
     if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// The same for a file that its mode denies to a user who is not root.
+TEST(SystemDisk, ACutThatAFilesModeDeniesFails) {
+    if (geteuid() == 0) GTEST_SKIP() << "Run as root, whom a file's mode does not deny a cut.";
+    ScratchFolder folder;
+    const std::filesystem::path readonly = folder.path() / "kxbyte.d1";
+    std::ofstream(readonly, std::ios::binary) << "saved+part";
+    std::filesystem::permissions(readonly, std::filesystem::perms::owner_read);
+    SystemDisk disk;
+    EXPECT_FALSE(disk.truncate(readonly.string(), 5));
+    EXPECT_EQ(folder.read("kxbyte.d1"), "saved+part");
 }
 
 // A name that is too long for the disk is the name's fault, and another may do.
