@@ -60,8 +60,9 @@ std::string_view itemsthatfit(std::string_view list, std::string_view separator,
 // Ends the line left open, if there is one: a row filled to the edge of the screen has moved on by itself.
 void endopenline(Writer& out);
 
-// The rows of the screen below the cursor's.
+// The rows of the screen below the cursor's, and those of a cleared screen below its first.
 int rowsleft(const Screen& screen);
+inline constexpr int rowsbelowtop = Console::height - 1;
 // Ends a line left open; an empty one is ended too where the `below` rows that follow still have room under it, and
 // so is left empty above them.
 void emptylinebefore(Screen& screen, int below);

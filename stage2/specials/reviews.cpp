@@ -1,5 +1,6 @@
 #include "stage2/specials/reviews.h"
 
+#include <limits>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -211,9 +212,9 @@ std::vector<EntryPlace> placesof(const Page& page) {
 
 // What the columns of a list, or those of all the lists of a page, give.
 struct Yield {
-    int addedrows = 0;               // beyond a row for each entry: below none where entries share rows
-    int narrowest = Console::width;  // the room left the name of any entry
-    int cut = 0;                     // the names that lose letters
+    int addedrows = 0;  // beyond a row for each entry: below none where entries share rows
+    int narrowest = std::numeric_limits<int>::max();  // the room left the name of any entry
+    int cut = 0;                                      // the names that lose letters
     int columns = 0;
 
     Yield& operator+=(const Yield& list) {
@@ -297,7 +298,7 @@ bool readable(const Page& page, int room) { return rowsneeded(page) <= room && f
 
 // The narrowest room of a name on any of the pages.
 int narrowest(std::span<const Page> pages) {
-    int width = Console::width;
+    int width = std::numeric_limits<int>::max();
     for (const Page& page : pages) width = std::min(width, yieldof(page).narrowest);
     return width;
 }
@@ -356,7 +357,7 @@ bool review(Dialogue& ask, std::string_view prompt, const std::function<void(Rev
         Review lines;
         show(lines);
         // Below the first row of each page an empty line and the prompt follow.
-        const std::vector<Page> pages = pagesof(lines, rowsleft(ask) - 1, Console::height - 2);
+        const std::vector<Page> pages = pagesof(lines, rowsleft(ask) - 1, rowsbelowtop - 1);
         for (const Page& page : std::span(pages).first(pages.size() - 1)) {
             writepage(ask, page);
             ask.line();
