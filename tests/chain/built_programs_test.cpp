@@ -1,6 +1,7 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -82,13 +83,18 @@ private:
     std::optional<std::string> skipped_;
 };
 
-// Kills a started program that has not ended in time, as one that waits for ever would not.
+// Kills a started program that has not ended in time, as one that waits for ever would not. It holds the process
+// itself where the system allows, not only its number, which the system may give again once the program has ended.
 class Deadline {
 public:
     Deadline(pid_t program, std::chrono::seconds time)
-        : watchdog_([this, program, time] {
+        : process_(static_cast<int>(syscall(SYS_pidfd_open, program, 0))), watchdog_([this, program, time] {
               std::unique_lock lock(ending_);
-              if (!ended_.wait_for(lock, time, [this] { return done_; })) kill(program, SIGKILL);
+              if (ended_.wait_for(lock, time, [this] { return done_; })) return;
+              if (process_ < 0)
+                  kill(program, SIGKILL);
+              else
+                  syscall(SYS_pidfd_send_signal, process_, SIGKILL, nullptr, 0);
           }) {}
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
@@ -100,12 +106,14 @@ public:
         }
         ended_.notify_one();
         watchdog_.join();
+        if (process_ >= 0) close(process_);
     }
 
 private:
     std::mutex ending_;
     std::condition_variable ended_;
     bool done_ = false;
+    const int process_;     // the program's process, or below 0 where the system cannot hold it so
     std::thread watchdog_;  // last, for it uses the rest
 };
 
