@@ -314,7 +314,7 @@ std::vector<Page> pagesof(const Review& review, int firstroom, int nextroom) {
     for (std::size_t split = 1; split < rows.size(); ++split) {
         const std::vector<Page> two{laidout(rows.first(split), firstroom), laidout(rows.subspan(split), nextroom)};
         const bool fits = rowsneeded(two[0]) <= firstroom && rowsneeded(two[1]) <= nextroom;
-        const bool whole = fits && fitswhole(placesof(two[0])) && fitswhole(placesof(two[1]));
+        const bool whole = readable(two[0], firstroom) && readable(two[1], nextroom);
         const bool afterlist = rows[split - 1].entry && !rows[split].entry;
         const std::tuple<bool, bool, bool, int, std::size_t> rank{whole, fits, afterlist, narrowest(two), split};
         if (rank > best) {
